@@ -1,6 +1,7 @@
 // hl_drplane.cpp -- the aircraft's part geometry shared by the flight model and the designer.
 #include "hl_drplane.h"
 
+#include "hl_funct.h"
 #include "hl_types.h"
 
 #include <cmath>
@@ -43,7 +44,7 @@ int have_this_part(int p, int a)
 int f_body_s_dim(int p, int a)
 {
     if (p >= 0 && p <= 3) {
-        int blades = (int)pln[a].numblades[p];
+        int blades = fltint(pln[a].numblades[p]);
         if (blades < 1) blades = 1;
         if (blades > 9) blades = 9;   // two sections a blade: the grid's 18 hold nine
         return 2 * blades;

@@ -66,9 +66,17 @@ int intwrap(int x, int lo, int hi)
 
 float fltwrap(float x, float lo, float hi)
 {
-    if (x < lo) return x + (hi - lo);
-    if (x > hi) return x - (hi - lo);
-    return x;
+    const float span = hi - lo;
+    if (x >= lo && x <= hi) return x;
+    // One step each way, in float, as the angles of a frame need: the results stay as they were.
+    if (x < lo && x + span >= lo) return x + span;
+    if (x > hi && x - span <= hi) return x - span;
+    // Anything farther, however far, is brought round in double; a value that is no number at all
+    // (or a band of no width) has no place on the circle and gives its start.
+    if (!std::isfinite(x) || !(span > 0.0f)) return lo;
+    double d = std::fmod(static_cast<double>(x) - lo, static_cast<double>(span));
+    if (d < 0.0) d += span;
+    return fltlim(static_cast<float>(lo + d), lo, hi);
 }
 
 int intrange(int x, int lo, int hi) { return lo <= x && x <= hi ? 1 : 0; }
@@ -135,18 +143,17 @@ float fltnear(float x, float step)
     return static_cast<float>(round(static_cast<float>(static_cast<double>(x) / step)) * static_cast<double>(step));
 }
 
-// Truncates toward zero, saturating at the int range (NaN gives 0).
-static int trunc_to_int(double v)
+int fltint(double x)
 {
-    if (std::isnan(v)) return 0;
-    if (v >= static_cast<double>(INT_MAX)) return INT_MAX;
-    if (v <= static_cast<double>(INT_MIN)) return INT_MIN;
-    return static_cast<int>(v);
+    if (std::isnan(x)) return 0;
+    if (x >= static_cast<double>(INT_MAX)) return INT_MAX;
+    if (x <= static_cast<double>(INT_MIN)) return INT_MIN;
+    return static_cast<int>(x);
 }
 
 int intnear(int x, int step)
 {
-    return trunc_to_int(fltnear(static_cast<float>(x), static_cast<float>(step)));
+    return fltint(fltnear(static_cast<float>(x), static_cast<float>(step)));
 }
 
 float sqr(float x) { return x * x; }
@@ -177,7 +184,7 @@ float pythag3(float a, float b, float c)
 
 void sec_to_hrs_min(float seconds, int* hours, int* minutes)
 {
-    const int s = trunc_to_int(seconds);
+    const int s = fltint(seconds);
     *hours = s / 3600;
     *minutes = s / 60 - *hours * 60;
 }

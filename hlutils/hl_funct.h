@@ -25,7 +25,7 @@ float fltrand(float lo, float hi);
 int intlim(int x, int lo, int hi);
 float fltlim(float x, float lo, float hi);     // NaN comes back unchanged
 int intwrap(int x, int lo, int hi);            // one step of hi - lo + 1
-float fltwrap(float x, float lo, float hi);    // one step of hi - lo
+float fltwrap(float x, float lo, float hi);    // any finite x into lo..hi; NaN and infinities give lo
 int intrange(int x, int lo, int hi);
 int fltrange(float x, float lo, float hi);     // NaN gives 0
 int fltbox(float x, float y, float x1, float y1, float x2, float y2);
@@ -53,6 +53,10 @@ namespace hlmath {
 int round(float x);
 }  // namespace hlmath
 using namespace hlmath;
+// A number as an int, truncated toward zero: a value beyond the int range gives the nearer end of
+// it, NaN gives 0. Every conversion of a flight or drawing value to an int goes through here, so a
+// value out of range is never a conversion the language leaves undefined.
+int fltint(double x);
 float fltnear(float x, float step);
 int intnear(int x, int step);
 float sqr(float x);

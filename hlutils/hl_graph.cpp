@@ -253,8 +253,9 @@ void OGL_framecircle(int k, float cx, float cy, float r)
 void OGL_scissor(float x, float y, float w, float h)
 {
     glEnable(GL_SCISSOR_TEST);
-    glScissor(static_cast<GLint>(std::floor((x + mnw.x) * mnw.XRAT)), static_cast<GLint>(std::floor((y + mnw.y) * mnw.YRAT)),
-              static_cast<GLsizei>(std::ceil(w * mnw.XRAT)), static_cast<GLsizei>(std::ceil(h * mnw.YRAT)));
+    glScissor(static_cast<GLint>(fltint(std::floor((x + mnw.x) * mnw.XRAT))),
+              static_cast<GLint>(fltint(std::floor((y + mnw.y) * mnw.YRAT))),
+              static_cast<GLsizei>(fltint(std::ceil(w * mnw.XRAT))), static_cast<GLsizei>(fltint(std::ceil(h * mnw.YRAT))));
 }
 
 void OGL_scissor_off(void) { glDisable(GL_SCISSOR_TEST); }
@@ -441,7 +442,7 @@ void OGL_number(int k, float x, float y, float value, int places, int decimals, 
         m *= 10.0;
         e--;
     }
-    int d = static_cast<int>(std::trunc(m + 0.5));
+    int d = fltint(std::trunc(m + 0.5));
     if (e > 9) {   // past what one raised digit can say
         e = 9;
         d = 999;

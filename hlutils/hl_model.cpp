@@ -368,8 +368,8 @@ void put_px(std::vector<uint8_t>& img, int w, int h, int x, int y, uint8_t g)
 void thick_line(std::vector<uint8_t>& img, int w, int h, float x0, float y0, float x1, float y1)
 {
     const float dx = x1 - x0, dy = y1 - y0, len2 = dx * dx + dy * dy;
-    const int xa = (int)std::floor(std::fmin(x0, x1) - 2.0f), xb = (int)std::ceil(std::fmax(x0, x1) + 2.0f);
-    const int ya = (int)std::floor(std::fmin(y0, y1) - 2.0f), yb = (int)std::ceil(std::fmax(y0, y1) + 2.0f);
+    const int xa = fltint(std::floor(std::fmin(x0, x1) - 2.0f)), xb = fltint(std::ceil(std::fmax(x0, x1) + 2.0f));
+    const int ya = fltint(std::floor(std::fmin(y0, y1) - 2.0f)), yb = fltint(std::ceil(std::fmax(y0, y1) + 2.0f));
     for (int y = ya < 0 ? 0 : ya; y <= yb && y < h; y++)
         for (int x = xa < 0 ? 0 : xa; x <= xb && x < w; x++) {
             float t = len2 > 0.0f ? ((x - x0) * dx + (y - y0) * dy) / len2 : 0.0f;
@@ -423,12 +423,12 @@ int write_paint_template(int p, int plane, const char* name)
     if (is_lifting(p)) {
         for (int e = 0; e + 1 < ns; e++) {
             if (!element_has_control(p, e, plane)) continue;
-            const int y0 = (int)std::ceil(Y(e, 5)), y1 = (int)std::floor(Y(e + 1, 5));
+            const int y0 = fltint(std::ceil(Y(e, 5))), y1 = fltint(std::floor(Y(e + 1, 5)));
             for (int y = y0; y <= y1; y++) {
                 const float f = y1 > y0 ? (float)(y - y0) / (float)(y1 - y0) : 0.0f;
                 const float xh = X(e, 5) + (X(e + 1, 5) - X(e, 5)) * f;
                 const float xt = X(e, 6) + (X(e + 1, 6) - X(e, 6)) * f;
-                for (int x = (int)std::ceil(xh); x <= (int)std::floor(xt); x++) put_px(img, w, h, x, y, 150);
+                for (int x = fltint(std::ceil(xh)); x <= fltint(std::floor(xt)); x++) put_px(img, w, h, x, y, 150);
             }
         }
     }

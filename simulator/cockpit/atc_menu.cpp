@@ -136,8 +136,8 @@ void follow_mouse(void)
     if (mnw.mx == g_last_mx && mnw.my == g_last_my) return;
     g_last_mx = mnw.mx;
     g_last_my = mnw.my;
-    atc.sel_i = static_cast<int>((mnw.mx - 17.0f) / 150.0f);
-    atc.sel_j = static_cast<int>((547.0f - mnw.my) / 10.0f);
+    atc.sel_i = fltint((mnw.mx - 17.0f) / 150.0f);
+    atc.sel_j = fltint((547.0f - mnw.my) / 10.0f);
 }
 
 void close_menu(void)
@@ -222,7 +222,7 @@ void choose_sub(int entry)
     char s[STR_LEN], name[ATC_NAME_LEN];
     if (level == 1) {
         // The information letter moves on every hour.
-        int hour = static_cast<int>(fltwrap(msc.zulu_time, 0.0f, 86400.0f) / 3600.0f) % 24;
+        int hour = fltint(fltwrap(msc.zulu_time, 0.0f, 86400.0f) / 3600.0f) % 24;
         get_ATIS(entry, static_cast<char>('A' + hour % 26), s, 1);
         speakstring(s);
         return;

@@ -226,7 +226,7 @@ void get_ATIS(int airport, char letter, char* buf, int read_weather)
     get_phonetic(static_cast<char>(letter >= 'a' && letter <= 'z' ? letter - 'a' + 'A' : letter), word);
     app_C(buf, word);
     app_C(buf, ". ");
-    app_int(buf, static_cast<int>(fltwrap(w.time, 0.0f, 86400.0f) / 3600.0f) % 24);
+    app_int(buf, fltint(fltwrap(w.time, 0.0f, 86400.0f) / 3600.0f) % 24);
     app_C(buf, " hundred zooloo weather. ");
 
     if (w.cover <= WXR_CLEAR) {
@@ -239,7 +239,7 @@ void get_ATIS(int airport, char letter, char* buf, int read_weather)
     float vis_nm = w.visibility * con.mtrstonm;
     if (vis_nm > 0.9f) {
         app_C(buf, "visibility ");
-        app_int(buf, static_cast<int>(std::floor(vis_nm + 0.001f)));   // whole miles, figures as set
+        app_int(buf, fltint(std::floor(vis_nm + 0.001f)));   // whole miles, figures as set
     } else {
         app_C(buf, "R V R ");
         app_int(buf, round(w.visibility * con.mtrstoft / 100.0f) * 100);

@@ -112,10 +112,10 @@ void weather(const map_frame& f)
     const float ci = WXR_CELLS_I / env.dx, cj = WXR_CELLS_J / env.dz;
     const float view_x1 = env.os_X_plan, view_x2 = env.os_X_plan + f.W / env.zoom_rat;
     const float view_z1 = env.os_Z_plan - f.H / env.zoom_rat, view_z2 = env.os_Z_plan;
-    const int i1 = intlim(static_cast<int>(std::floor((view_x1 - env.lox) * ci)), 0, WXR_CELLS_I - 1);
-    const int i2 = intlim(static_cast<int>(std::floor((view_x2 - env.lox) * ci)), 0, WXR_CELLS_I - 1);
-    const int j1 = intlim(static_cast<int>(std::floor((view_z1 - env.loz) * cj)), 0, WXR_CELLS_J - 1);
-    const int j2 = intlim(static_cast<int>(std::floor((view_z2 - env.loz) * cj)), 0, WXR_CELLS_J - 1);
+    const int i1 = intlim(fltint(std::floor((view_x1 - env.lox) * ci)), 0, WXR_CELLS_I - 1);
+    const int i2 = intlim(fltint(std::floor((view_x2 - env.lox) * ci)), 0, WXR_CELLS_I - 1);
+    const int j1 = intlim(fltint(std::floor((view_z1 - env.loz) * cj)), 0, WXR_CELLS_J - 1);
+    const int j2 = intlim(fltint(std::floor((view_z2 - env.loz) * cj)), 0, WXR_CELLS_J - 1);
     glBegin(GL_QUADS);
     for (int i = i1; i <= i2; i++) {
         const float xa = pixelxfinder(interp(0.0f, env.lox, WXR_CELLS_I, env.hix, static_cast<float>(i))) + mnw.x + 0.5f;
@@ -264,7 +264,7 @@ void approach_profile(int apt)
     const float gap = static_cast<float>(step) * con.fttomtrs * f * 7.0f;
     if (gap >= 1.0f) {
         for (int n = 1;; n++) {
-            const int y = static_cast<int>(static_cast<float>(n) * gap + 100.0f);
+            const int y = fltint(static_cast<float>(n) * gap + 100.0f);
             if (y >= 182) break;
             const int h = step * n;
             const int digits = h > 9999 ? 5 : (h > 999 ? 4 : 3);
@@ -277,8 +277,8 @@ void approach_profile(int apt)
     for (int k = 0; k < PATH_POINTS; k++) {
         const float* p = pat.xyztppt[k];
         // Distance still to go along the course, positive before the reference point.
-        const int a = static_cast<int>(((ref_x - p[0]) * s - (ref_z - p[2]) * co) * f);
-        const int y = static_cast<int>((p[1] - ref_h) * f * 7.0f) + 100;
+        const int a = fltint(((ref_x - p[0]) * s - (ref_z - p[2]) * co) * f);
+        const int y = fltint((p[1] - ref_h) * f * 7.0f) + 100;
         plot_path(k == 0, x0 + dir * static_cast<float>(a), static_cast<float>(y), k);
     }
     OGL_scissor_off();
@@ -316,7 +316,7 @@ map_colours map_colours_of(int type)
 
 int map_height_step(float f)
 {
-    const int d = static_cast<int>(20.0f / f * con.fttomtrs);
+    const int d = fltint(20.0f / f * con.fttomtrs);
     if (d < 150) return 100;
     if (d < 350) return 200;
     if (d < 750) return 500;
@@ -353,7 +353,7 @@ void plot_map(void)
     navaids(col.navaid);
     recorded_path();
     flashplane(pixelxfinder(static_cast<float>(flt.X[0])), pixelyfinder(static_cast<float>(flt.Z[0])),
-               static_cast<int>(flt.psi[0]));
+               fltint(flt.psi[0]));
     OGL_scissor_off();
 
     if (chart && apt_ok) approach_profile(apt);

@@ -108,7 +108,7 @@ void update_airspeed(void)
             // The speed that makes the Mach limit at the present speed of sound and density.
             const float v = dial_speed(pl.Mmo * atm.a * std::sqrt(fltmax2(atm.crtsig, 0.0f)) * con.msctokts);
             const float a = (std::pow(v, pl.ASpwr) - std::pow(pl.Vmin, pl.ASpwr)) * ins.indtoASI;
-            plot_needle(x, y, static_cast<int>(fltlim(a, 0.0f, 350.0f)), 15.0f, 35.0f, 8, 0);
+            plot_needle(x, y, fltint(fltlim(a, 0.0f, 350.0f)), 15.0f, 35.0f, 8, 0);
         }
         return;
     }
@@ -167,7 +167,7 @@ void update_alt(void)
             int long_hand, short_hand;
             alt_hands(feet, &long_hand, &short_hand, &alt_hundreds);
             double f = std::fmod(static_cast<double>(std::isfinite(feet) ? feet : 0.0f), 1000000.0);
-            n_dat = static_cast<int>((f < 0.0 ? f + 1000000.0 : f) * 0.36);
+            n_dat = fltint((f < 0.0 ? f + 1000000.0 : f) * 0.36);
         }
         plot_vtape(x + 10.0f, y - 5.0f, pl.us_alt ? ins.baro * 100.0f : ins.baro * 33.857f);
         plot_vtape(x - 16.0f, y - 21.0f, static_cast<float>(alt_hundreds));

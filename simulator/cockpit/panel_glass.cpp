@@ -68,7 +68,7 @@ void weather(const screen_view& v)
 {
     const float rain = atm.rain_tstm - 0.5f;
     if (!(rain > 0.0f)) return;
-    const int ni = static_cast<int>(v.w / WXR_CELL), nj = static_cast<int>(v.h / WXR_CELL);
+    const int ni = fltint(v.w / WXR_CELL), nj = fltint(v.h / WXR_CELL);
     const float ox = mnw.x + 0.5f, oy = mnw.y + 0.5f;
     int last = -1;
     glBegin(GL_QUADS);

@@ -68,7 +68,7 @@ void glass_slots(const planestruct& pl)
         {0, 65, 64},  {1, 92, 93},  {1, 189, 92},  {1, 439, 84},  {1, 0, 0},
     };
     for (int k = 1; k <= 9; k++) {
-        ins.avail[k] = static_cast<int32_t>(at[k][0]);
+        ins.avail[k] = static_cast<int32_t>(fltint(at[k][0]));
         ins.x_loc[k] = at[k][1];
         ins.y_loc[k] = at[k][2];
     }
@@ -210,7 +210,7 @@ int asi_angle(float v)
     if (!(v > 0.0f)) v = 0.0f;
     const float a = (std::pow(v, pl.ASpwr) - std::pow(pl.Vmin, pl.ASpwr)) * ins.indtoASI;
     if (!(a > 0.0f)) return 0;
-    return a >= 330.0f ? 330 : static_cast<int>(a);
+    return a >= 330.0f ? 330 : fltint(a);
 }
 
 void alt_hands(float feet, int* long_hand, int* short_hand, int* hundreds)
@@ -218,7 +218,7 @@ void alt_hands(float feet, int* long_hand, int* short_hand, int* hundreds)
     if (!std::isfinite(feet)) feet = 0.0f;
     double f = std::fmod(static_cast<double>(feet), 1000000.0);
     if (f < 0.0) f += 1000000.0;
-    const int n = static_cast<int>(f * 0.36);
+    const int n = fltint(f * 0.36);
     *long_hand = n % 360;
     *short_hand = (n / 10) % 360;
     // Below sea level the drum stands at zero rather than wrapping round to the top.

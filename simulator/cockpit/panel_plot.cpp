@@ -197,7 +197,7 @@ void plot_vtape(float x, float y, float value)
         float pos = digit;
         if (d == 0) pos += below;
         else if (std::fmod(value, place) >= place - 1.0f) pos += below;
-        const int centre = static_cast<int>(std::lround(pos * 9.0f));
+        const int centre = round(pos * 9.0f);
         const float dx = x + 6.0f * static_cast<float>(3 - d);
         for (int k = -4; k <= 4; k++) {
             const int row = intwrap(centre + k, 0, 89);
@@ -257,7 +257,7 @@ void plot_glass_tape(int colour, float label_pos, float edge, float centre, floa
     const float reach = (half_length + 15.0f) / px_per_unit;
     float lo = fltnear(value - reach, step), hi = fltnear(value + reach, step);
     if (kind == 15 && lo < 0.0f) lo = 0.0f;
-    const int marks = intlim(static_cast<int>(std::lround((hi - lo) / step)), -1, 400);
+    const int marks = intlim(round((hi - lo) / step), -1, 400);
     const int horizontal = kind == 14;
     if (horizontal)
         OGL_scissor(centre - half_length, edge - 25.0f, 2.0f * half_length, 50.0f);

@@ -33,8 +33,8 @@ float since(float t0, float t1)
 void draw_compass(void)
 {
     OGL_scissor(343.0f, 566.0f, 60.0f, 16.0f);
-    const int first = static_cast<int>(std::floor(compass / 10.0f)) - 6;
-    const int last = static_cast<int>(compass / 10.0f) + 6;
+    const int first = fltint(std::floor(compass / 10.0f)) - 6;
+    const int last = fltint(compass / 10.0f) + 6;
     for (int k = first; k <= last; k++) {
         const float x = compass * 0.5f + 373.0f - 5.0f * static_cast<float>(k);
         const int major = ((k % 3) + 3) % 3 == 0;
@@ -303,7 +303,7 @@ const char* panel_message(int* colour)
         oil |= !rel.oilpmp[i];
     }
     *colour = 41;
-    switch (static_cast<int>(msc.elap_time * 0.3f) % 6) {
+    switch (fltint(msc.elap_time * 0.3f) % 6) {
     case 0:
         if (set.grfout) {
             *colour = 47;

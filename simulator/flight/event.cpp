@@ -97,7 +97,7 @@ void stall_warnings(void)
     if (pl.ff_hydraulic || pl.ff_stickshaker) return;
     int full = flt.stalled[4] ? 1 : 0;
     if (full != o_full) {
-        if (full) JOY_force(6, (int)(500.0f * flt.Qratio), 5, 0);
+        if (full) JOY_force(6, fltint(500.0f * flt.Qratio), 5, 0);
         else JOY_force(8, 0, 0, 0);
         o_full = full;
     }
@@ -336,7 +336,7 @@ void wind_targets(void)
     float trb = atm.trblnc1 + (atm.trblnc2 - atm.trblnc1) * f;
 
     float v = (spd + fltrand(-1.0f, 1.0f) * shs) * con.ktstomsc;
-    int d = intwrap((int)(dir + fltrand(-1.0f, 1.0f) * shd - env.mvar), 0, 359);
+    int d = intwrap(fltint(dir + fltrand(-1.0f, 1.0f) * shd - env.mvar), 0, 359);
     d = intlim(d, 0, 359);   // one wrap step is enough for any sane layer; keep the table index safe
     float thermal = 0.0f;
     int i = env.i_aircraft, j = env.j_aircraft;

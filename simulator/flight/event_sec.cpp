@@ -207,7 +207,7 @@ void weather_reports(void)
         wxr_rain_tstm = atm.rain_tstm;
         first_time_through = 0;
     }
-    int la = (int)std::floor(flt.lat), lo = (int)std::floor(flt.lon);
+    int la = fltint(std::floor(flt.lat)), lo = fltint(std::floor(flt.lon));
     wxr_seconds++;
     if (la != o_lat || lo != o_lon || wxr_seconds >= 60) {
         o_lat = la;
@@ -334,7 +334,7 @@ void stick_forces(void)
         if (pl.is_heli) f = pl.omegamax > 0.0f ? 0.25f * sqr(flt.tac[0] / pl.omegamax) : 0.0f;
         else f = 0.75f * flt.Qratio;
     }
-    JOY_force(4, 0, 0, (int)(100.0f * f));
+    JOY_force(4, 0, 0, fltint(100.0f * f));
 
     // Engine vibration: a piston engine shakes harder and slower than a turbine, both with speed.
     if (pl.entype < 1 || pl.entype > 3) return;
@@ -348,7 +348,7 @@ void stick_forces(void)
     }
     if (running) r /= (float)running;
     int piston = pl.entype <= 2;
-    JOY_force(5, (int)((piston ? 12.0f : 4.0f) * r), piston ? 3 : 1, 0);
+    JOY_force(5, fltint((piston ? 12.0f : 4.0f) * r), piston ? 3 : 1, 0);
 }
 
 void burn_fuel(void)

@@ -13,6 +13,9 @@ struct flight_hooks_table {
     // Shell: the start and reset routine (set_fltvars); the frame driver restarts the flight after
     // a crash.
     void (*set_fltvars)(int code, int kind);
+    // Shell: after a flight that ran away, the aircraft that replaced it at its runway start as a
+    // fresh start has it (restart_after_runaway).
+    void (*restart_after_runaway)(void);
     // Shell: the output file's rows of labels and values (out_label, out_dat, out_end_row).
     void (*out_label)(int channel, int item, int slot);
     void (*out_dat)(int channel, int item, int slot);

@@ -436,7 +436,7 @@ void set_a(void)
     }
 
     if (ins.jato_on) {
-        int n = ((int)std::lround(pl.jatotheta) % 360 + 360) % 360;
+        int n = (round(pl.jatotheta) % 360 + 360) % 360;
         addFaprop(lookup_cos[n] * pl.jatothrust, 0.0f, pl.jatoY);
         addFnprop(lookup_sin[n] * pl.jatothrust, 0.0f, pl.jatoZ);
         flt.jatoleft -= msc.prd;

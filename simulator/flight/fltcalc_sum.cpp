@@ -233,7 +233,7 @@ void contact_forces(void)
             if (now[i] && !contact_prev[i]) {
                 play_buffer(wheel_sound, 0);
                 float ratio = pl.wheelrad > 0.01f ? pl.condef[i] / pl.wheelrad : 0.0f;
-                JOY_force(11, (int)clampf(ratio * 300.0f, 0.0f, 10000.0f), 0, 300);
+                JOY_force(11, fltint(clampf(ratio * 300.0f, 0.0f, 10000.0f)), 0, 300);
             }
         }
         if ((now[CONTACT_BODY] && !contact_prev[CONTACT_BODY]) ||

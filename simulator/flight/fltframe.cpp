@@ -10,11 +10,13 @@
 #include "hl_sound.h"
 #include "hl_types.h"
 #include "hl_wind.h"
+#include "initpln.h"
 #include "plt.h"
 #include "serout.h"
 #include "startpos_codes.h"
 
 #include <cmath>
+#include <cstdio>
 #include <cstring>
 
 namespace {
@@ -35,12 +37,16 @@ int have_last_time = 0;                 // a frame-rate measurement has a start
 float last_time = 0.0f;                 // the event loop's clock at the last measurement
 int crash_hold = 0;                     // frames stand still after a crash
 uint32_t crash_start = 0;               // runtime clock (ms) at the crash
+char flown_before[STR_LEN];             // the aircraft flown before the one flown now
+char ran_away[STR_LEN];                 // the last aircraft whose flight ran away
 flight_driver_counts counts = {};
+
+void copy_path(char* to, const char* from) { std::snprintf(to, STR_LEN, "%s", from); }
 
 // Sine and cosine from the foundation's whole-degree tables.
 int whole_degrees(float deg)
 {
-    int k = (int)std::floor(deg + 0.5f) % 360;
+    int k = fltint(std::floor(deg + 0.5f)) % 360;
     return k < 0 ? k + 360 : k;
 }
 float tsin(float deg) { return lookup_sin[whole_degrees(deg)]; }
@@ -53,8 +59,8 @@ float grid_height_at(double x, double z)
     float x0 = planexyz[0][0][0], x1 = planexyz[REGION_NI - 1][0][0];
     float z0 = planexyz[0][0][2], z1 = planexyz[0][REGION_NJ - 1][2];
     int i = 0, j = 0;
-    if (x1 != x0) i = (int)interp(x0, 0.0f, x1, (float)(REGION_NI - 1), (float)x);
-    if (z1 != z0) j = (int)interp(z0, 0.0f, z1, (float)(REGION_NJ - 1), (float)z);
+    if (x1 != x0) i = fltint(interp(x0, 0.0f, x1, (float)(REGION_NI - 1), (float)x));
+    if (z1 != z0) j = fltint(interp(z0, 0.0f, z1, (float)(REGION_NJ - 1), (float)z));
     i = intlim(i, 0, REGION_NI - 1);
     j = intlim(j, 0, REGION_NJ - 1);
     return planexyz[i][j][1];
@@ -134,6 +140,43 @@ void finish_crash(void)
     have_last_time = 0;
 }
 
+// Aircraft p flies the aircraft file at path (its name taken from the path's last part); 1 when the
+// file was loaded.
+int load_aircraft(int p, const char* path)
+{
+    copy_path(pln[p].C_path, path);
+    const char* slash = std::strrchr(path, '/');
+    copy_path(pln[p].C_file, slash ? slash + 1 : path);
+    return load_plane(p);
+}
+
+// The flight ran away: the aircraft flown before it (the default trainer when there was none, or
+// when that one cannot be loaded) replaces the design and starts at the runway as a newly opened
+// aircraft does, and only then is the pilot told, so that a quit or a signal during the notice
+// stores the aircraft that flies. A design that is the fallback itself (the default trainer
+// changed into one that runs away) is left paused on the runway instead of starting over and over.
+void end_runaway(void)
+{
+    counts.runaways++;
+    char gone[STR_LEN], instead[STR_LEN], trainer[STR_LEN];
+    copy_path(gone, pln[0].C_path);
+    copy_path(ran_away, gone);
+    std::snprintf(trainer, STR_LEN, "%s%s%s", app_path, DEFAULT_PLANE_DIR, DEFAULT_PLANE_FILE);
+    copy_path(instead, flown_before[0] && std::strcmp(flown_before, gone) != 0 ? flown_before : trainer);
+    if (!load_aircraft(0, instead)) load_aircraft(0, trainer);
+    // The second aircraft started as a copy of the user's: it follows.
+    if (std::strcmp(pln[1].C_path, gone) == 0) load_aircraft(1, pln[0].C_path);
+    flown_before[0] = 0;
+    call_hook(flt_hooks.restart_after_runaway);
+    if (std::strcmp(pln[0].C_path, gone) == 0) msc.paused = 1;
+    // The notice's wait is no frame time: the next measurement starts afresh.
+    have_last_time = 0;
+    char flying[STR_LEN];
+    std::snprintf(flying, STR_LEN, "You are flying the %s instead.", pln[0].C_name);
+    MACIBM_alert("The flight model could not fly this aircraft with its numbers:", gone,
+                 "You can change them in Hullwright, the aircraft designer.", flying, ALERT_NOTICE);
+}
+
 }  // namespace
 
 // ---- the stages ----------------------------------------------------------------------------------
@@ -165,6 +208,8 @@ void move_other_aircraft(void)
         if (!towing && grid_height_at(flt.X[i], flt.Z[i]) + 300.0f > flt.Y[i]) flt.Y[i] += 5.0f * prd;
         if (i == 1 && set.tow_inprog) fly_tow_plane();
     }
+    // The aircraft replaced is the one a runaway flight goes back to, unless it ran away itself.
+    if (new_aircraft && o_C_path[0] && std::strcmp(o_C_path, ran_away) != 0) copy_path(flown_before, o_C_path);
     std::memcpy(o_C_path, pln[0].C_path, STR_LEN);
     o_C_path[STR_LEN - 1] = 0;
 }
@@ -308,9 +353,14 @@ void update_flight(void)
     adapt_frame_period();
     // 18-20. Path bank, clocks, the dump block (before the force build-up's own blocks).
     frame_clocks();
-    // 21-22. Two half-period sub-steps; the dump covers this one frame only.
-    flight_substeps();
+    // 21-22. Two half-period sub-steps; the dump covers this one frame only. A flight that leaves
+    // the model's limits ends here, before anything draws, records, sends or stores its state.
+    const int within = flight_substeps();
     set.cycout = 0;
+    if (!within) {
+        end_runaway();
+        return;
+    }
     // 23. Crash test, on what the sub-steps left.
     crash_test();
 }
@@ -327,6 +377,7 @@ void reset_flight_driver(void)
     last_time = 0.0f;
     crash_hold = 0;
     crash_start = 0;
+    flown_before[0] = ran_away[0] = 0;
     counts = {};
 }
 

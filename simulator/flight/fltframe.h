@@ -4,7 +4,9 @@
 // One frame: controls, the air and engines, the other aircraft, serial output, the event cadence,
 // counters, frame-period adaptation, clocks, the dump block, two half-period sub-steps of force
 // build-up and integration, and the crash test. After a crash the frames hold for four seconds of
-// the runtime clock, then the aircraft goes back to its start.
+// the runtime clock, then the aircraft goes back to its start. A sub-step that leaves the flight
+// model's limits (a design whose numbers run away) ends the frame there: the aircraft flown before
+// it, or the default trainer, takes its place at the runway start, and a notice names the file.
 void update_flight(void);
 
 // The stages update_flight runs, in its order. The flight model's test harness runs the ones that
@@ -43,5 +45,6 @@ struct flight_driver_counts {
     int serial_changes;   // serial mode changes handed to the serial output
     int nmea;         // NMEA sentences asked for
     int packets;      // data packets or motion-base moves asked for
+    int runaways;     // flights ended because they left the model's limits
 };
 flight_driver_counts flight_driver_stats(void);

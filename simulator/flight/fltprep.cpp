@@ -265,10 +265,11 @@ void write_frame_dump(void)
     trk_printf("\n");
 }
 
-void flight_substeps(void)
+int flight_substeps(void)
 {
     msc.prd *= 0.5f;
-    for (int k = 0; k < 2; k++) {
+    int within = 1;
+    for (int k = 0; k < 2 && within; k++) {
         msc.init_time += msc.prd;
         env.frig_the_dot = the_dot_now(1603, &env.frig_the);
         env.frig_phi_dot = phi_dot_now(1603, &env.frig_phi);
@@ -276,8 +277,10 @@ void flight_substeps(void)
         env.carr_phi_dot = phi_dot_now(1601, &env.carr_phi);
         set_a();
         integ_vx();
+        within = flight_within_limits();
     }
     msc.prd *= 2.0f;
+    return within;
 }
 
 void start_engines(void)

@@ -37,8 +37,10 @@ float phi_dot_now(int ship, float* angle);
 // The frame driver's block of the one-cycle dump.
 void write_frame_dump(void);
 
-// The frame's two sub-steps of msc.prd / 2: deck motion, force build-up and integration each.
-void flight_substeps(void);
+// The frame's two sub-steps of msc.prd / 2: deck motion, force build-up and integration each,
+// the state checked after each integration. 1 when both flew within the model's limits; 0 when a
+// sub-step left them, and the frame stops there (msc.prd is whole again).
+int flight_substeps(void);
 
 // Engines at half throttle when the start speed flt.v[0] is above the estimated stall speed, idle
 // otherwise, with propellers and rotors turning to match.

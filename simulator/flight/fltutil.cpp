@@ -38,8 +38,8 @@ double X_with_latlon(double lat, double lon)
 double lon_with_xz(double x, double z)
 {
     int c = 0, r = 0;
-    if (env.dx != 0.0f) c = (int)(3.0 * (x - (double)env.lox) / (double)env.dx);
-    if (env.dz != 0.0f) r = (int)(2.0 * ((double)env.hiz - z) / (double)env.dz);
+    if (env.dx != 0.0f) c = fltint(3.0 * (x - (double)env.lox) / (double)env.dx);
+    if (env.dz != 0.0f) r = fltint(2.0 * ((double)env.hiz - z) / (double)env.dz);
     c = intlim(c, 0, 2);
     r = intlim(r, 0, 1);
     double coslat = std::cos(lat_with_z(z) * DEG);
@@ -77,7 +77,7 @@ int gage_me(float x)
     else if (x > 500) s = 100;
     else if (x > 250) s = 50;
     else if (x > 100) s = 20;
-    return intnear((int)(x + (float)s), s);
+    return intnear(fltint(x + (float)s), s);
 }
 
 int tac_max(void) { return gage_me(pln[0].omegamax * con.rsctorpm * pln[0].gearrat); }

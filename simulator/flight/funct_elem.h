@@ -74,7 +74,7 @@ inline part_chain chain_of(int p)
     if (alpha > pc.warn_at) flt.stallwarning = 1;
 
     float i = foil_index(m);
-    int F = (int)i;
+    int F = fltint(i);
     int G = F + 1;
     float w = (float)G - i;   // weight of entry F
     const int pos = alpha > 0.0f;

@@ -199,24 +199,24 @@ void attitude_outline(planestruct& pl)
         pl.ah_bot_roll = 0;
         pl.ah_bot_prim = 10;
         pl.ah_semidim_int = 57;
-        pl.gsx1 = (int)(ins.x_loc[6] - 59.0f);
-        pl.gsy1 = (int)(ins.y_loc[6] - 2.0f);
+        pl.gsx1 = fltint(ins.x_loc[6] - 59.0f);
+        pl.gsy1 = fltint(ins.y_loc[6] - 2.0f);
         pl.gsw = 5;
-        pl.gsyc = (int)ins.y_loc[6];
-        pl.gsx2 = (int)(ins.x_loc[6] + 53.0f);
-        pl.gsy2 = (int)(ins.y_loc[6] + 2.0f);
+        pl.gsyc = fltint(ins.y_loc[6]);
+        pl.gsx2 = fltint(ins.x_loc[6] + 53.0f);
+        pl.gsy2 = fltint(ins.y_loc[6] + 2.0f);
     } else if (pl.paneltype == 2) {
         pl.ah_top_prim = 104;
         pl.ah_semidim_flt = 52.0f;
         pl.ah_dim_int = 104;
         pl.ah_bot_prim = 0;
         pl.ah_semidim_int = 52;
-        pl.gsx1 = (int)(ins.x_loc[2] - 57.0f);
-        pl.gsy1 = (int)(ins.y_loc[2] - 2.0f);
+        pl.gsx1 = fltint(ins.x_loc[2] - 57.0f);
+        pl.gsy1 = fltint(ins.y_loc[2] - 2.0f);
         pl.gsw = 4;
-        pl.gsyc = (int)ins.y_loc[2];
-        pl.gsx2 = (int)(ins.x_loc[2] + 53.0f);
-        pl.gsy2 = (int)(ins.y_loc[2] + 2.0f);
+        pl.gsyc = fltint(ins.y_loc[2]);
+        pl.gsx2 = fltint(ins.x_loc[2] + 53.0f);
+        pl.gsy2 = fltint(ins.y_loc[2] + 2.0f);
     }
     // The rows index arrays of 118: a panel that is neither kind keeps its file values, limited.
     int bot = intlim(pl.ah_bot_prim, 0, 117), top = intlim(pl.ah_top_prim, 0, 117);

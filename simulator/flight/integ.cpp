@@ -64,6 +64,30 @@ float mag_var_at(float lat, float lon)
     return -east;
 }
 
+int flight_within_limits(void)
+{
+    const flightstruct& f = flt;
+    // Every comparison is written so that a NaN fails it.
+    auto within = [](double x, double limit) { return std::fabs(x) <= limit; };
+    if (!(within(f.vX, FLIGHT_MAX_SPEED) && within(f.vY, FLIGHT_MAX_SPEED) && within(f.vZ, FLIGHT_MAX_SPEED))) return 0;
+    if (!(within(f.P, FLIGHT_MAX_RATE) && within(f.Q, FLIGHT_MAX_RATE) && within(f.R, FLIGHT_MAX_RATE))) return 0;
+    if (!(f.Y[0] >= FLIGHT_MIN_HEIGHT && f.Y[0] <= FLIGHT_MAX_HEIGHT)) return 0;
+    const double x_lo = std::fmin(env.lox, env.hix) - FLIGHT_MAX_REACH;
+    const double x_hi = std::fmax(env.lox, env.hix) + FLIGHT_MAX_REACH;
+    const double z_lo = std::fmin(env.loz, env.hiz) - FLIGHT_MAX_REACH;
+    const double z_hi = std::fmax(env.loz, env.hiz) + FLIGHT_MAX_REACH;
+    if (!(f.X[0] >= x_lo && f.X[0] <= x_hi && f.Z[0] >= z_lo && f.Z[0] <= z_hi)) return 0;
+    // The rest have no limit of their own: a NaN or an infinity in any of them makes their sum no
+    // number, one test for them all (floats cannot overflow a double's sum).
+    double sum = (double)f.lat + f.lon + f.the[0] + f.psi[0] + f.phi[0] + f.v[0];
+    sum += (double)f.aX + f.aY + f.aZ + f.Pdot + f.Qdot + f.Rdot;
+    sum += (double)f.av + f.vind + f.machno + f.Alph + f.Beta + f.hpath + f.vpath;
+    sum += (double)f.faxilprop + f.fsideprop + f.fnrmlprop + f.faxilaero + f.fsideaero + f.fnrmlaero;
+    sum += (double)f.faxilgear + f.fsidegear + f.fnrmlgear + f.L + f.M + f.N;
+    sum += (double)f.tac[0] + f.tac[1] + f.tac[2] + f.tac[3];
+    return std::isfinite(sum) ? 1 : 0;
+}
+
 void set_euler_caches(void)
 {
     flt.sinthe = std::sin(flt.the[0] * DEG);

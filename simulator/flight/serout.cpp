@@ -80,7 +80,7 @@ void short_write(int code)
 void put_angle(char* out, int size, float deg, int deg_digits, char pos, char neg)
 {
     const double a = std::isfinite(deg) ? std::fabs((double)deg) : 0.0;
-    const long hund = (long)std::floor(fltmin2((float)a, 360.0f) * 6000.0);   // hundredths of a minute
+    const long hund = (long)fltint(std::floor(fltmin2((float)a, 360.0f) * 6000.0));   // hundredths of a minute
     std::snprintf(out, (size_t)size, "%0*ld%02ld.%02ld,%c", deg_digits, hund / 6000, hund / 100 % 60, hund % 100,
                   deg > 0.0f ? pos : neg);
 }
@@ -97,7 +97,7 @@ long round_tenths(double x, long hi)
     if (!std::isfinite(x)) return 0;
     const double a = std::fabs(x);
     if (a >= (double)hi / 10.0) return hi;
-    const long t = std::lround(10.0 * a);
+    const long t = fltint(std::round(10.0 * a));
     return t > hi ? hi : t;
 }
 
@@ -133,7 +133,7 @@ void follow_date(void)
 void put_time(char* out, int size)
 {
     const double z = std::isfinite(msc.zulu_time) ? std::fmin(std::fmax((double)msc.zulu_time, 0.0), DAY_S) : 0.0;
-    long hund = (long)std::floor(z * 100.0);
+    long hund = (long)fltint(std::floor(z * 100.0));
     if (hund >= 8640000L) hund = 8640000L - 1;
     std::snprintf(out, (size_t)size, "%02ld%02ld%02ld.%02ld", hund / 360000, hund / 6000 % 60, hund / 100 % 60,
                   hund % 100);
@@ -247,7 +247,7 @@ void fill_dynamics(void)
 int motion_axis(float deg)
 {
     if (!std::isfinite(deg)) return 128;
-    return intlim(128 + (int)fltlim(deg, -1000.0f, 1000.0f), 0, 255);
+    return intlim(128 + fltint(fltlim(deg, -1000.0f, 1000.0f)), 0, 255);
 }
 
 void move_motion_base(void)

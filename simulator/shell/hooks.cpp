@@ -19,6 +19,7 @@ void fill_hooks(void)
     flt_hooks.update_controls = update_controls;
     flt_hooks.update_graph = update_graph;
     flt_hooks.set_fltvars = set_fltvars;
+    flt_hooks.restart_after_runaway = restart_after_runaway;
     flt_hooks.out_label = out_label;
     flt_hooks.out_dat = out_dat;
     flt_hooks.out_end_row = out_end_row;

@@ -16,6 +16,7 @@
 #include "integ.h"
 #include "lso.h"
 #include "output.h"
+#include "panel.h"
 
 #include <cmath>
 #include <cstdio>
@@ -672,4 +673,25 @@ void process_zap(int window)
     case 25: file_flight_plan(); break;
     default: break;
     }
+}
+
+// After a flight that ran away: the aircraft that replaced it at the runway start as a fresh start
+// has it. A runaway's position, once it was no number, moved the region away from the start (its
+// view then stayed black, and the panel's light, taken from the weather there, drew every panel
+// picture as a white block), and left the compass card and the needles that ease toward their
+// readings at no number: the region comes back around the start runway when it no longer holds
+// it, and the panel's moving parts start from rest.
+void restart_after_runaway(void)
+{
+    const int r = msc.loc_rwy_wrl;
+    if (runway_of_airport(msc.loc_apt_wrl, r)) {
+        const int held = rwy_lat[r] >= env.lat_sou && rwy_lat[r] < env.lat_sou + 2 && rwy_lon[r] >= env.lon_wes &&
+                         rwy_lon[r] < env.lon_wes + 3;
+        if (!held) {
+            region_around_runway(r);
+            load_region(1);
+        }
+    }
+    set_fltvars(START_RUNWAY, START_TAKEOFF);
+    panel_reset_needles();
 }

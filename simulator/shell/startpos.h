@@ -15,6 +15,11 @@ extern const char* const MOTHERSHIP_PATH;
 // restarted. A special start that finds no target shows its notice and leaves the flight as it was.
 void set_fltvars(int code, int kind);
 
+// After a flight that ran away, with the aircraft that replaces it loaded: the region around the
+// start runway when the loaded one no longer holds it, a take-off start on that runway, and the
+// panel's moving parts at rest.
+void restart_after_runaway(void);
+
 
 // The first airport (type 1) or navaid of that type whose identifier's first four bytes equal
 // id's (id's bytes after its end count as zero): 1 with *index set, else 0 with *index untouched.

@@ -70,8 +70,8 @@ void plot_nrml_hud(void)
     const int c = ins.hud_brt ? COL_NRML_BRIGHT : COL_NRML_DIM;
     const float lft = con.HUD_lft, rgt = con.HUD_rgt, top = con.HUD_top, bot = con.HUD_bot;
     const float cx = con.cntrx, cy = con.cntry;
-    const float hw = static_cast<float>(static_cast<int>((rgt - lft) / 2.0f - 30.0f));
-    const float hh = static_cast<float>(static_cast<int>((top - bot) / 2.0f - 1.0f));
+    const float hw = static_cast<float>(fltint((rgt - lft) / 2.0f - 30.0f));
+    const float hh = static_cast<float>(fltint((top - bot) / 2.0f - 1.0f));
     const float alt_hft = flt.hind * con.mtrstoft * 0.01f;
 
     // Tapes: speed on the left, altitude in hundreds of feet on the right, heading along the top.
@@ -110,9 +110,9 @@ void plot_cool_hud(void)
     const int* shade = ins.hud_brt ? COL_COOL_BRIGHT : COL_COOL_DIM;
     const float sx = mnw.XRAT, sy = mnw.YRAT;
     glEnable(GL_SCISSOR_TEST);
-    glScissor(static_cast<GLint>(con.HUD_lft * sx), static_cast<GLint>(con.HUD_bot * sy),
-              static_cast<GLsizei>((con.HUD_rgt - con.HUD_lft - 1.0f) * sx),
-              static_cast<GLsizei>((con.HUD_top - con.HUD_bot - 1.0f) * sy));
+    glScissor(static_cast<GLint>(fltint(con.HUD_lft * sx)), static_cast<GLint>(fltint(con.HUD_bot * sy)),
+              static_cast<GLsizei>(fltint((con.HUD_rgt - con.HUD_lft - 1.0f) * sx)),
+              static_cast<GLsizei>(fltint((con.HUD_top - con.HUD_bot - 1.0f) * sy)));
 
     // The grid lies on the terrain's own points: brought a hair nearer in depth, its lines win over
     // the ground they lie on instead of breaking into dashes where the two meet.

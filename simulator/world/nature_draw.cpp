@@ -276,9 +276,9 @@ void plot_stars(float sky_r, float sky_g, float sky_b, float left, float bottom,
     static const float interval[5] = {300.0f, 600.0f, 300.0f, 150.0f, 30.0f};
     const float w = interval[intlim(atm.meteorite_code, 0, 4)];
     if (msc.prd > 0.0f && fltrand(0.0f, w / msc.prd) < 1.0f) {
-        g_sx = intrand(static_cast<int>(left), static_cast<int>(right));
+        g_sx = intrand(fltint(left), fltint(right));
         g_dx = intrand(-16, 16);
-        g_sy = intrand(static_cast<int>(bottom), static_cast<int>(top));
+        g_sy = intrand(fltint(bottom), fltint(top));
         g_dy = intrand(-16, -4);
         g_burn = 0.0f;
     }

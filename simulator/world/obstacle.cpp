@@ -28,7 +28,7 @@ int grid_index(float a, float b, int last, float v, int hi)
     if (a == b) return 0;
     const float t = interp(a, 0.0f, b, static_cast<float>(last), v);
     if (!(t > 0.0f)) return 0;   // also NaN
-    return intlim(static_cast<int>(t), 0, hi);
+    return intlim(fltint(t), 0, hi);
 }
 
 // Ground height under (x, z): the cell comes from the region's extent, the height from its triangle.

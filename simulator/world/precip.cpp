@@ -86,7 +86,7 @@ void snow(int n, float x_lo, float y_lo, float x_hi, float y_hi)
     const int view = set.view_type;
     if (view == 511) return;
     const float y_min = static_cast<float>(
-        intlim(static_cast<int>(interp(0.0f, y_hi - 1.0f, 20.0f, y_lo, flt.av)), static_cast<int>(y_lo), static_cast<int>(y_hi - 1.0f)));
+        intlim(fltint(interp(0.0f, y_hi - 1.0f, 20.0f, y_lo, flt.av)), fltint(y_lo), fltint(y_hi - 1.0f)));
     // The flakes stream out of the flight path's point, raised with the looking-down views' pitch.
     const float fx = con.cntrx - flt.Beta * 15.0f;
     const float fy = con.cntry - (flt.Alph + view_pitch_offset(view)) * 15.0f;
@@ -143,7 +143,7 @@ float precip_rate(float level, float rain_tstm, float base, float tops, float h)
     return (interp(0.0f, 0.0f, 4.0f, 1.0f, level) + interp(1.0f, 0.0f, 5.0f, 1.0f, rain_tstm)) * c * 0.5f;
 }
 
-int precip_count(float rate) { return intlim(static_cast<int>(rate * PRECIP_MAX), 0, PRECIP_MAX - 1); }
+int precip_count(float rate) { return intlim(fltint(rate * PRECIP_MAX), 0, PRECIP_MAX - 1); }
 
 void do_window_precip(float x_lo, float y_lo, float x_hi, float y_hi)
 {

@@ -54,7 +54,7 @@ const char* clock_text(void)
 {
     static char text[32] = "";
     static int shown = -1;
-    const int now = static_cast<int>(pat.time_play);
+    const int now = fltint(pat.time_play);
     if (now != shown || !text[0]) {
         int h, m;
         sec_to_hrs_min(pat.time_play, &h, &m);

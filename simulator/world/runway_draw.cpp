@@ -191,13 +191,13 @@ int runway_caution_lights(float len_ft)
 {
     const int spacing = len_ft >= 500.0f ? 200 : 10;
     const int zone = len_ft >= 500.0f ? 2000 : 20;
-    return intmin2(static_cast<int>(len_ft * 0.5f), zone) / spacing;
+    return intmin2(fltint(len_ft * 0.5f), zone) / spacing;
 }
 
 int centreline_red(int index, int rcls, float len_ft, int t)
 {
-    const int a = intmin2(static_cast<int>(len_ft / 2.0f), 3000) / 200;
-    const int b = intmin2(static_cast<int>(len_ft / 4.0f), 1500) / 200;
+    const int a = intmin2(fltint(len_ft / 2.0f), 3000) / 200;
+    const int b = intmin2(fltint(len_ft / 4.0f), 1500) / 200;
     const int odd = index % 2;
     if (t == 0) {
         if (index < rcls - a) return 0;
@@ -219,7 +219,7 @@ void slope_indicator(int kind, float angle, int white[4])
 
 int runway_end_seen(float psi, int rwy_hdng)
 {
-    const int d = std::abs(intwrap(static_cast<int>(psi - static_cast<float>(rwy_hdng)), -179, 180));
+    const int d = std::abs(intwrap(fltint(psi - static_cast<float>(rwy_hdng)), -179, 180));
     return d < 90 ? 0 : 1;
 }
 

@@ -79,8 +79,8 @@ void set_projection(float near_c, float far_c)
     const float zoom = scn.zoom >= 1.0f ? scn.zoom : 1.0f;
     const float hw = near_c * (0.5f * SCREEN_W / per_rad) / zoom;
     const float hh = near_c * (0.5f * (top - bottom) / per_rad) / zoom;
-    const int py = static_cast<int>(std::lround(bottom * mnw.YRAT));
-    glViewport(0, py, static_cast<GLsizei>(mnw.HRES), static_cast<GLsizei>(std::lround(mnw.YRES)) - py);
+    const int py = round(bottom * mnw.YRAT);
+    glViewport(0, py, static_cast<GLsizei>(fltint(mnw.HRES)), static_cast<GLsizei>(round(mnw.YRES)) - py);
     glMatrixMode(GL_PROJECTION);
     glLoadIdentity();
     glFrustum(-hw, hw, -hh, hh, near_c, far_c);
@@ -378,7 +378,7 @@ void update_scenery2(void)
     draw_scene(above_overcast);
 
     // 11. The overlays on the logical screen.
-    glViewport(0, 0, static_cast<GLsizei>(mnw.HRES), static_cast<GLsizei>(mnw.YRES));
+    glViewport(0, 0, static_cast<GLsizei>(fltint(mnw.HRES)), static_cast<GLsizei>(fltint(mnw.YRES)));
     glMatrixMode(GL_PROJECTION);
     glLoadIdentity();
     glOrtho(0, SCREEN_W, 0, SCREEN_H, -1, 1);

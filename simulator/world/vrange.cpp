@@ -71,10 +71,10 @@ void cloud_bounds(const view_box& b)
         return;
     }
     const float per_col = env.dx / CLOUD_REGION_COLS, per_row = env.dz / CLOUD_REGION_ROWS;
-    const int c_lo = static_cast<int>(std::ceil(CLOUD_REGION_FIRST + (b.x_lo - env.lox) / per_col));
-    const int c_hi = static_cast<int>(std::floor(CLOUD_REGION_FIRST + (b.x_hi - env.lox) / per_col));
-    const int r_lo = static_cast<int>(std::ceil(CLOUD_REGION_FIRST + (env.hiz - b.z_hi) / per_row));
-    const int r_hi = static_cast<int>(std::floor(CLOUD_REGION_FIRST + (env.hiz - b.z_lo) / per_row));
+    const int c_lo = fltint(std::ceil(CLOUD_REGION_FIRST + (b.x_lo - env.lox) / per_col));
+    const int c_hi = fltint(std::floor(CLOUD_REGION_FIRST + (b.x_hi - env.lox) / per_col));
+    const int r_lo = fltint(std::ceil(CLOUD_REGION_FIRST + (env.hiz - b.z_hi) / per_row));
+    const int r_hi = fltint(std::floor(CLOUD_REGION_FIRST + (env.hiz - b.z_lo) / per_row));
     scn.i1_plot_bound_cld = intlim(c_lo - 2, 0, LAST_CLOUD_I);
     scn.i2_plot_bound_cld = intlim(c_hi + 1, 0, LAST_CLOUD_I);
     scn.j1_plot_bound_cld = intlim(r_lo - 2, 0, LAST_CLOUD_J);
@@ -133,7 +133,7 @@ int view_octant(float heading)
     // Any number of turns comes back into 0..359; 360 itself is north again.
     double h = std::fmod(static_cast<double>(heading), 360.0);
     if (h < 0.0) h += 360.0;
-    int deg = static_cast<int>(std::floor(h));
+    int deg = fltint(std::floor(h));
     if (deg >= 360) deg = 0;
     return deg / 45 + 1;
 }

@@ -73,8 +73,8 @@ void fractalize(int i1, int j1, int i2, int j2, float* grid, int rowlen, int str
     for (int level = intmax2(first_level, 0); level <= intmin2(last_level, MAX_LEVEL); level++) {
         const int n = 1 << level;
         const float w = 1.0f / static_cast<float>(n);
-        const int bi = static_cast<int>(static_cast<float>(i2 - i1) * w);
-        const int bj = static_cast<int>(static_cast<float>(j2 - j1) * w);
+        const int bi = fltint(static_cast<float>(i2 - i1) * w);
+        const int bj = fltint(static_cast<float>(j2 - j1) * w);
         // Blocks narrower than one cell would pile every draw onto the rectangle's own edge.
         if (bi < 1 || bj < 1) break;
         for (int a = 0; a < n; a++) {

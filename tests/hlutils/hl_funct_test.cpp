@@ -37,10 +37,32 @@ TEST(Wraps, OneStepEachWay)
     };
     for (auto& c : ints) EXPECT_EQ(intwrap(c.x, c.lo, c.hi), c.want) << c.x;
 
+    const float inf = std::numeric_limits<float>::infinity();
     struct { float x, lo, hi, want; } flts[] = {
-        {-10, 0, 360, 350}, {370, 0, 360, 10}, {-400, 0, 360, -40}, {360, 0, 360, 360}, {-180, -180, 180, -180},
+        {-10, 0, 360, 350}, {370, 0, 360, 10}, {360, 0, 360, 360}, {-180, -180, 180, -180},
+        // Farther than one step: brought round however far, where a runaway heading used to stay.
+        {-400, 0, 360, 320}, {1090, 0, 360, 10}, {-1000, -180, 180, 80}, {2.71e12f, 0, 360, 160},
+        {6e21f, 0, 360, 232}, {-3.2e13f, -180, 180, 72}, {1e38f, 0, 360, 128},
+        // No number has no place on the circle: its start.
+        {kNaN, 0, 360, 0}, {-kNaN, -180, 180, -180}, {inf, 0, 360, 0}, {-inf, -180, 180, -180},
     };
-    for (auto& c : flts) EXPECT_FLOAT_EQ(fltwrap(c.x, c.lo, c.hi), c.want) << c.x;
+    for (auto& c : flts) {
+        const float got = fltwrap(c.x, c.lo, c.hi);
+        EXPECT_FLOAT_EQ(got, c.want) << c.x;
+        EXPECT_TRUE(got >= c.lo && got <= c.hi) << c.x << " gave " << got;
+    }
+}
+
+TEST(Conversions, TruncateTowardZeroAndHoldAtTheIntRange)
+{
+    const double inf = std::numeric_limits<double>::infinity();
+    struct { double x; int want; } cases[] = {
+        {2.9, 2}, {-2.9, -2}, {0.0, 0}, {-0.5, 0}, {2147483646.9, INT_MAX - 1}, {-2147483647.9, INT_MIN + 1},
+        {2147483648.0, INT_MAX}, {-2147483649.0, INT_MIN},
+        {6e21, INT_MAX}, {-2e9, -2000000000}, {-2e10, INT_MIN}, {1e308, INT_MAX}, {-1e308, INT_MIN},
+        {inf, INT_MAX}, {-inf, INT_MIN}, {std::nan(""), 0}, {kNaN, 0},
+    };
+    for (auto& c : cases) EXPECT_EQ(fltint(c.x), c.want) << c.x;
 }
 
 TEST(Limits, ClampsAndRangesAreInclusive)

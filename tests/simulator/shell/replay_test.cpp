@@ -1,6 +1,7 @@
 // replay_test.cpp -- the recorded path played back at every speed, forwards and backwards, up to a
 // break and around the ring's end and midnight, and the frame callback's choice between flying,
 // replaying and a window's own routine.
+#include "flight_harness.h"
 #include "fltframe.h"
 #include "hl_funct.h"
 #include "hl_types.h"
@@ -247,6 +248,10 @@ TEST_F(Replay, HeadingTakesTheShortWayThroughNorth)
 
 TEST_F(Replay, CallbackFliesRepliesOrLeavesTheWorldToTheWindow)
 {
+    // The trainer in the air, for the frames that fly.
+    fh_world();
+    ASSERT_EQ(fh_load(fh_bundled(FH_TRAINER)), 1);
+    fh_start_air(500.0f, 50.0f, 0.0f);
     record_line(0, 101, 0.0f, 0.1f);
     msc.prd = 0.05f;
     struct Case {

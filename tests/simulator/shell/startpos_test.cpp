@@ -21,31 +21,6 @@ constexpr float DEG = 3.14159265f / 180.0f;
 constexpr float GROUND = 250.0f;   // m, the flat region's height
 constexpr float NM = 1852.0f;
 
-// Adds an airport with its runways (heading, length m, lights code, number) at one point.
-struct RunwayRow {
-    int hdng, len, lite, num;
-    float lat, lon;
-};
-int add_airport(const char* id, float h, std::initializer_list<RunwayRow> runways)
-{
-    int a = ++apt_wrl_max;
-    std::snprintf(apt_id[a], sizeof apt_id[a], "%s", id);
-    apt_h[a] = h;
-    apt_lo_ind[a] = rwy_wrl_max + 1;
-    apt_hi_ind[a] = rwy_wrl_max;
-    for (const RunwayRow& r : runways) {
-        int k = ++rwy_wrl_max;
-        rwy_hdng[k] = r.hdng;
-        rwy_len[k] = r.len;
-        rwy_lite[k] = r.lite;
-        rwy_num[k] = r.num;
-        rwy_lat[k] = r.lat;
-        rwy_lon[k] = r.lon;
-        apt_hi_ind[a] = k;
-    }
-    return a;
-}
-
 class Starts : public ::testing::Test {
 protected:
     void SetUp() override
