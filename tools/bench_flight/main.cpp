@@ -5,7 +5,11 @@
 // After each case it prints the state its last run ended in, so a rewrite that changes the
 // results shows beside the one that only changes the time.
 //
-//   bench_flight [sub-steps [case]]   (default 100000, every case; case: cruise, roll, edge, offgrid, worst)
+// The trainer's cruise is also timed with the frame driver's check of the state after each sub-step,
+// in rounds that alternate with the sub-step alone, so that both see the same machine.
+//
+//   bench_flight [sub-steps [case]]   (default 100000, every case; case: cruise, roll, edge, offgrid,
+//                                      watch, worst)
 #include "flight_harness.h"
 #include "fltcalc.h"
 #include "hl_funct.h"
@@ -130,8 +134,9 @@ void start_case(bench_start start)
         for (int i = 0; i < 4; i++) flt.thro[i] = c.throttle;
 }
 
-// Sub-steps per second of set_a + integ_vx, timed in chunks that each start from the same state.
-double time_substeps(int total, bench_start start)
+// Sub-steps per second of set_a + integ_vx (and, when watched, the frame driver's check of the
+// state after it), timed in chunks that each start from the same state.
+double time_substeps(int total, bench_start start, int watched = 0)
 {
     const int chunk = 1000;
     double seconds = 0.0;
@@ -141,10 +146,13 @@ double time_substeps(int total, bench_start start)
         msc.prd = 1.0f / 120.0f;   // the sub-step of a 60 Hz frame
         int n = total - done < chunk ? total - done : chunk;
         auto t0 = std::chrono::steady_clock::now();
+        int within = 1;
         for (int k = 0; k < n; k++) {
             set_a();
             integ_vx();
+            if (watched) within &= flight_within_limits();
         }
+        if (!within) std::fprintf(stderr, "bench_flight: the watched flight left the model's limits\n");
         auto t1 = std::chrono::steady_clock::now();
         seconds += std::chrono::duration<double>(t1 - t0).count();
         done += n;
@@ -189,6 +197,20 @@ int main(int argc, char** argv)
             return 1;
         }
         report(c.name, time_substeps(total, c.start));
+    }
+
+    if (wanted("watch")) {
+        fh_world(air);
+        if (fh_load(fh_bundled(FH_TRAINER)) != 1) return 1;
+        const int rounds = 10;
+        double alone = 0.0, watched = 0.0;
+        for (int r = 0; r < rounds; r++) {
+            alone += total / rounds / time_substeps(total / rounds, START_CRUISE, 0);
+            watched += total / rounds / time_substeps(total / rounds, START_CRUISE, 1);
+        }
+        report("trainer, cruise, the sub-step alone:", total / alone);
+        report("trainer, cruise, the sub-step and its check:", total / watched);
+        std::printf("   the check costs %+.1f %%\n", 100.0 * (watched / alone - 1.0));
     }
 
     if (!wanted("worst")) return 0;
