@@ -1,7 +1,7 @@
 // bundled_flight_test.cpp -- the bundled aircraft flown in the windowless harness: each rests where
-// its start puts it, the trainer meets its handbook's cruise and stall figures, the jet passes
-// Mach 1 in a dive, the helicopter's rotor lifts it, the floatplane leaves the water and the
-// glider glides far.
+// its start puts it and flies a minute at full throttle within the model's limits, the trainer
+// meets its handbook's cruise and stall figures, the jet passes Mach 1 in a dive, the helicopter's
+// rotor lifts it, the floatplane leaves the water and the glider glides far.
 #include "flight_harness.h"
 #include "hl_types.h"
 #include "test_pilot.h"
@@ -54,6 +54,11 @@ TEST(BundledFlight, EveryAircraftRestsWhereItsStartPutsIt)
         EXPECT_NEAR(flt.the[0], pln[0].the_eqlbm, 1.5f);
         EXPECT_NEAR(flt.phi[0], 0.0f, 1.0f);
         EXPECT_LT(flt.v[0], c.water ? 2.0f : 0.2f);  // afloat, only the idling propeller moves it
+        // A minute at full throttle, brakes off and hands off the stick, within the model's limits.
+        fh_controls full;
+        full.throttle = 1.0f;
+        fh_set_controls(full);
+        EXPECT_TRUE(fly_checked(pilot, 60.0f));
     }
 }
 

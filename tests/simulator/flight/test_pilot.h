@@ -6,6 +6,7 @@
 #include "flight_harness.h"
 #include "hl_funct.h"
 #include "hl_types.h"
+#include "integ.h"
 
 #include <cmath>
 
@@ -156,14 +157,15 @@ inline void set_throttle(float throttle)
 }
 
 // Flies `seconds` of frames with the pilot; after every frame each() runs and returns false to
-// stop early. False at the first state that is not finite.
+// stop early. False at the first state that is not finite or that the frame driver would end as a
+// flight run away.
 template <class Each>
 bool fly_each(TestPilot& pilot, float seconds, Each each)
 {
     int n = (int)std::lround(seconds / msc.prd);
     for (int k = 0; k < n; k++) {
         pilot.fly();
-        if (!fh_state_finite()) return false;
+        if (!fh_state_finite() || !flight_within_limits()) return false;
         if (!each()) break;
     }
     return true;

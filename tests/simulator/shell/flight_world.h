@@ -10,8 +10,6 @@
 #include <kvtest.h>
 
 #include <cmath>
-#include <cstdio>
-#include <initializer_list>
 
 // The world with the aircraft loaded; 1 on success. The flat ground lies at ground_h.
 inline int flight_world(const char* acf = FH_TRAINER, float ground_h = 0.0f, float prd = 0.05f)
@@ -31,31 +29,6 @@ inline int flight_world(const char* acf = FH_TRAINER, float ground_h = 0.0f, flo
     int ok = fh_load(fh_bundled(acf));
     clear_recorded_alerts();
     return ok;
-}
-
-// Adds an airport with its runways (heading, length m, lights code, number) at one point.
-struct RunwayRow {
-    int hdng, len, lite, num;
-    float lat, lon;
-};
-inline int add_airport(const char* id, float h, std::initializer_list<RunwayRow> runways)
-{
-    int a = ++apt_wrl_max;
-    std::snprintf(apt_id[a], sizeof apt_id[a], "%s", id);
-    apt_h[a] = h;
-    apt_lo_ind[a] = rwy_wrl_max + 1;
-    apt_hi_ind[a] = rwy_wrl_max;
-    for (const RunwayRow& r : runways) {
-        int k = ++rwy_wrl_max;
-        rwy_hdng[k] = r.hdng;
-        rwy_len[k] = r.len;
-        rwy_lite[k] = r.lite;
-        rwy_num[k] = r.num;
-        rwy_lat[k] = r.lat;
-        rwy_lon[k] = r.lon;
-        apt_hi_ind[a] = k;
-    }
-    return a;
 }
 
 // A custom start in the air: height above the flat ground (m), speed (m/s), heading (degrees).

@@ -6,7 +6,14 @@
 #include "fltframe.h"
 #include "fltutil.h"
 #include "flight_world.h"
+#include "hl_design.h"
+#include "hl_file.h"
 #include "hl_funct.h"
+#include "hl_plane.h"
+#include "hl_prefs.h"
+#include "initpln.h"
+#include "output.h"
+#include "prefs.h"
 
 #include <kvtest.h>
 
@@ -20,6 +27,31 @@ namespace {
 constexpr float DEG = 3.14159265f / 180.0f;
 constexpr float GROUND = 250.0f;   // m, the flat region's height
 constexpr float NM = 1852.0f;
+
+// Adds an airport with its runways (heading, length m, lights code, number) at one point.
+struct RunwayRow {
+    int hdng, len, lite, num;
+    float lat, lon;
+};
+int add_airport(const char* id, float h, std::initializer_list<RunwayRow> runways)
+{
+    int a = ++apt_wrl_max;
+    std::snprintf(apt_id[a], sizeof apt_id[a], "%s", id);
+    apt_h[a] = h;
+    apt_lo_ind[a] = rwy_wrl_max + 1;
+    apt_hi_ind[a] = rwy_wrl_max;
+    for (const RunwayRow& r : runways) {
+        int k = ++rwy_wrl_max;
+        rwy_hdng[k] = r.hdng;
+        rwy_len[k] = r.len;
+        rwy_lite[k] = r.lite;
+        rwy_num[k] = r.num;
+        rwy_lat[k] = r.lat;
+        rwy_lon[k] = r.lon;
+        apt_hi_ind[a] = k;
+    }
+    return a;
+}
 
 class Starts : public ::testing::Test {
 protected:
@@ -749,6 +781,87 @@ TEST_F(Starts, FlightPlanWindowFilesToAKnownAirport)
     process_zap(25);
     EXPECT_EQ(atc.plan_index, 5);
     EXPECT_NE(std::string(atc.response).find("I am unable to find an airport with that identifier."), std::string::npos);
+}
+
+// ---- a design that runs away ------------------------------------------------------------------------
+
+// Three designs, the trainer with one value at the top of its field in Hullwright (a wing's field
+// edits the right wing, the left copied from it), opened as the File menu opens them on a runway
+// start in the wind the start airport reported: the frame driver ends the flight within a few
+// frames of its runaway, before the recorded path, the output file or the preferences keep a value
+// that is no number; one notice names the file; the aircraft flown before it, or the default
+// trainer when none flew, stands at the runway start and flies on.
+TEST_F(Starts, ADesignThatRunsAwayGivesWayToTheAircraftFlownBefore)
+{
+    struct Case {
+        const char* name;
+        void (*edit)(planestruct&);
+        float throttle;   // below 0: hands off, the parking brake set
+        int flown_before;
+    } cases[] = {
+        {"tip chord 999.9", [](planestruct& p) { p.Ctip[5] = 999.9f, copy_foil(&p, 5, 4); }, -1.0f, 1},
+        {"max power 99999", [](planestruct& p) { p.pmax = 99999.0f; }, -1.0f, 0},
+        {"semi-length 999.9", [](planestruct& p) { p.semilen[5] = 999.9f, copy_foil(&p, 5, 4); }, 1.0f, 1},
+    };
+    TempDir dir;
+    const std::string trainer = fh_bundled(FH_TRAINER), out = dir.str() + "/Kestrova.out", prf = dir.str() + "/p";
+    auto frame = [](float throttle) {
+        for (int e = 0; e < 4 && throttle >= 0.0f; e++) flt.throrqst[e] = throttle;
+        mnw.time_elapsed += msc.prd;
+        update_flight();
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string acf = dir.str() + "/" + c.name + ".acf";
+        ASSERT_EQ(read_plane(1, trainer.c_str()), 1);
+        c.edit(pln[1]);
+        ASSERT_EQ(write_plane(1, acf.c_str()), 1);
+        ASSERT_EQ(read_plane(1, trainer.c_str()), 1);
+        atm.wnddir1 = atm.wnddir2 = 270.0f, atm.wndspd1 = 10.0f, atm.wndspd2 = 20.0f;
+        atm.shrdir1 = 20.0f, atm.shrspd1 = 10.0f, atm.trblnc1 = atm.trblnc2 = 3.0f;
+        for (int i = 0; i < OUT_ITEMS; i++) set.Bdsk[i] = 1;
+        set_rlt_grf_choices();
+        trk.open(out, std::ios::out | std::ios::trunc);
+        set_fltvars(START_RUNWAY, START_TAKEOFF);
+        reset_flight_driver();
+        for (int k = 0; k < 40 * c.flown_before; k++) frame(-1.0f);
+        std::snprintf(pln[0].C_path, STR_LEN, "%s", acf.c_str());
+        ASSERT_EQ(load_plane(0), 1);
+        set_fltvars(START_RUNWAY, START_TAKEOFF);
+        set.parkbrake = c.throttle < 0.0f ? 1.0f : 0.0f;
+        clear_recorded_alerts();
+        int began = -1, k = 0;
+        for (; k < 1200 && flight_driver_stats().runaways == 0; k++) {
+            const float rate = std::fmax(std::fabs(flt.P), std::fmax(std::fabs(flt.Q), std::fabs(flt.R)));
+            if (began < 0 && !(flt.v[0] < 150.0f && rate < 500.0f)) began = k;   // beyond anything the trainer does
+            frame(c.throttle);
+        }
+        ASSERT_EQ(flight_driver_stats().runaways, 1);
+        if (began >= 0) EXPECT_LE(k - began, 3);
+        ASSERT_EQ(recorded_alerts().size(), 1u);
+        EXPECT_EQ(recorded_alerts()[0].code, 2002);
+        EXPECT_EQ(recorded_alerts()[0].l2, acf);
+        EXPECT_EQ(recorded_alerts()[0].l4, "You are flying the Cessna 172 Skyhawk instead.");
+        EXPECT_EQ(pln[0].C_path, trainer);
+        EXPECT_NEAR(flt.psi[0], 90.0f, 1e-3f);
+        EXPECT_NEAR(flt.Y[0], GROUND + pln[0].h_eqlbm, 1e-3);
+        for (int i = 0; i < PATH_POINTS; i++)
+            for (int v = 0; v < 7 && pat.inited[i]; v++) ASSERT_TRUE(std::isfinite(pat.xyztppt[i][v])) << i;
+        ASSERT_EQ(dump_prefs(prf.c_str(), FILE_KIND_PREFS), 1);
+        trk.close();
+        for (const std::string& text : {read_file(out), read_file(prf)}) {
+            EXPECT_GT(text.size(), 1000u);
+            for (const char* no_number : {"nan", "inf"}) EXPECT_EQ(text.find(no_number), std::string::npos);
+        }
+        EXPECT_NE(read_file(prf).find("\n" + trainer + "\n"), std::string::npos);
+        // The trainer flies on: at rest on its brakes, then down the runway at full throttle.
+        for (int f = 0; f < 100; f++) frame(-1.0f);
+        EXPECT_LT(flt.v[0], 0.2f);
+        set.parkbrake = 0.0f;
+        for (int f = 0; f < 300; f++) frame(1.0f);
+        EXPECT_GT(flt.vind, 40.0f);
+        EXPECT_EQ(flight_driver_stats().runaways + recorded_alerts().size(), 2u);
+    }
 }
 
 }  // namespace

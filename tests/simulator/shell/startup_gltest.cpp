@@ -2,13 +2,10 @@
 // reaches the frame loop on the bundled data, the preferences are written at the way out and read
 // back by the next start, a damaged preferences file gives the factory settings, and the
 // full-size and over-full databases fill their tables or end with the count alert.
-#include "fltframe.h"
 #include "fltutil.h"
-#include "hl_design.h"
 #include "hl_event.h"
 #include "hl_funct.h"
 #include "hl_mnw.h"
-#include "hl_plane.h"
 #include "hl_program.h"
 #include "hl_types.h"
 #include "hl_wind.h"
@@ -352,68 +349,6 @@ TEST_F(Startup, ASecondStartReadsThePreferencesTheFirstWrote)
     EXPECT_EQ(o2.num("adf"), 356);
     // the clock was read back (the first frame may move it on, and the weather report may set it)
     EXPECT_GE(o2.num("time"), 4321);
-}
-
-// A start whose preferences name a design that runs away: the first frame ends that flight, the
-// default trainer stands on the start runway, one notice names the design, and the preferences
-// written at the way out name the trainer, so the next start flies it.
-TEST_F(Startup, ARunawayDesignInThePreferencesGivesWayToTheTrainer)
-{
-    SimRun first;
-    first.close_at = 3;
-    ASSERT_EQ(start(first).rc, 0);
-    // Wing 1's tip chord at the top of its field, on the trainer's record.
-    const std::string trainer = prog + "/planes/General Aviation/Cessna 172 Skyhawk/Cessna 172 Skyhawk.acf";
-    const std::string design = work.str() + "/Big Tip.acf";
-    ASSERT_EQ(read_plane(1, trainer.c_str()), 1);
-    pln[1].Ctip[5] = 999.9f;
-    copy_foil(&pln[1], 5, 4);
-    ASSERT_EQ(write_plane(1, design.c_str()), 1);
-    std::string prefs = read_file(prefs_path());
-    const size_t at = prefs.find("Cessna 172 Skyhawk.acf\n");
-    ASSERT_EQ(at, std::string("I\n51 version\n").size());
-    prefs.replace(at, prefs.find('\n', prefs.find('\n', at) + 1) - at, "Big Tip.acf\n" + design);
-    std::FILE* f = std::fopen(prefs_path().c_str(), "wb");
-    ASSERT_TRUE(f);
-    std::fwrite(prefs.data(), 1, prefs.size(), f);
-    std::fclose(f);
-
-    SimRun second;
-    second.close_at = 3000;
-    int caught_at = 0;
-    second.each_pass = [&](int n) {
-        if (!caught_at && flight_driver_stats().runaways) caught_at = n;
-        if (caught_at && n == caught_at + 5) push_close();
-    };
-    Outcome o = start(second, [&](std::map<std::string, std::string>& v) {
-        v["path0"] = pln[0].C_path;
-        v["path1"] = pln[1].C_path;
-        v["runaways"] = std::to_string(flight_driver_stats().runaways);
-        v["caught_at"] = std::to_string(caught_at);
-        int r = intlim(msc.loc_rwy_wrl, 0, MAX_RWY - 1);
-        double dx = flt.X[0] - X_with_latlon(rwy_lat[r], rwy_lon[r]), dz = flt.Z[0] - Z_with_lat(rwy_lat[r]);
-        v["from_centre"] = std::to_string(std::sqrt(dx * dx + dz * dz));
-        v["half_length"] = std::to_string(0.5 * rwy_len[r]);
-        v["finite"] = std::to_string(std::isfinite(flt.X[0] + flt.Y[0] + flt.Z[0] + flt.psi[0]));
-    });
-    EXPECT_EQ(o.rc, 0);
-    EXPECT_EQ(o.num("runaways"), 1);
-    expect_only_expected_notices(o, {"The flight model could not fly this aircraft with its numbers:"});
-    int notices = 0;
-    for (const RecordedAlert& a : o.alerts) {
-        if (a.l1 != "The flight model could not fly this aircraft with its numbers:") continue;
-        notices++;
-        EXPECT_EQ(a.code, ALERT_NOTICE);
-        EXPECT_EQ(a.l2, design);
-        EXPECT_EQ(a.l3, "You can change them in Hullwright, the aircraft designer.");
-    }
-    EXPECT_EQ(notices, 1);
-    EXPECT_EQ(o.v["path0"], trainer);
-    EXPECT_EQ(o.v["path1"], trainer);   // the second aircraft, a copy of the user's, follows it
-    EXPECT_EQ(o.num("finite"), 1);
-    EXPECT_LE(o.num("from_centre"), o.num("half_length"));
-    const std::string written = read_file(prefs_path());
-    EXPECT_EQ(written.rfind("I\n51 version\nCessna 172 Skyhawk.acf\n" + trainer + "\n", 0), 0u);
 }
 
 TEST_F(Startup, ADamagedPreferencesFileGivesTheFactorySettingsAndTheProgramRuns)
