@@ -862,6 +862,11 @@ TEST_F(Starts, ADesignThatRunsAwayGivesWayToTheAircraftFlownBefore)
         EXPECT_GT(flt.vind, 40.0f);
         EXPECT_EQ(flight_driver_stats().runaways + recorded_alerts().size(), 2u);
     }
+    // A region that no longer holds the start runway is loaded around it again.
+    env.lat_sou = 40;
+    restart_after_runaway();
+    EXPECT_EQ(env.lat_sou, 33);
+    EXPECT_EQ(env.lon_wes, -118);
 }
 
 }  // namespace
