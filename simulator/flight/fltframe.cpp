@@ -168,11 +168,13 @@ void end_runaway(void)
     if (std::strcmp(pln[1].C_path, gone) == 0) load_aircraft(1, pln[0].C_path);
     flown_before[0] = 0;
     call_hook(flt_hooks.restart_after_runaway);
-    if (std::strcmp(pln[0].C_path, gone) == 0) msc.paused = 1;
+    const int same = std::strcmp(pln[0].C_path, gone) == 0;
+    if (same) msc.paused = 1;
     // The notice's wait is no frame time: the next measurement starts afresh.
     have_last_time = 0;
     char flying[STR_LEN];
-    std::snprintf(flying, STR_LEN, "You are flying the %s instead.", pln[0].C_name);
+    if (same) copy_path(flying, "The simulator is paused: open another aircraft from the File menu.");
+    else std::snprintf(flying, STR_LEN, "You are flying the %s instead.", pln[0].C_name);
     MACIBM_alert("The flight model could not fly this aircraft with its numbers:", gone,
                  "You can change them in Hullwright, the aircraft designer.", flying, ALERT_NOTICE);
 }
