@@ -676,11 +676,10 @@ void process_zap(int window)
 }
 
 // After a flight that ran away: the aircraft that replaced it at the runway start as a fresh start
-// has it. A runaway's position, once it was no number, moved the region away from the start (its
-// view then stayed black, and the panel's light, taken from the weather there, drew every panel
-// picture as a white block), and left the compass card and the needles that ease toward their
-// readings at no number: the region comes back around the start runway when it no longer holds
-// it, and the panel's moving parts start from rest.
+// has it. A runaway drawn frame after frame moved the region far from the start (the region's
+// bounds, and the weather and the panel's light read there, became no number) and left the compass
+// card and the needles that ease toward their readings at no number: so the region comes back
+// around the start runway when it no longer holds it, and the panel's moving parts start from rest.
 void restart_after_runaway(void)
 {
     const int r = msc.loc_rwy_wrl;
