@@ -78,7 +78,7 @@ void update_radio_strip(void)
 
     // The clock's window under the slot-4 instrument: minutes and seconds of the stopwatch.
     if (ins.avail[SLOT_SUPP]) {
-        const int t = intlim(fltint(std::isfinite(msc.timr_time) ? msc.timr_time : 0.0f), 0, 5999);
+        const int t = intlim(fltint(msc.timr_time), 0, 5999);
         const float x = ins.x_loc[SLOT_SUPP] + CLOCK_DX, y = ins.y_loc[SLOT_SUPP] + CLOCK_DY;
         OGL_number(47, x, y, static_cast<float>(t / 60), 2, 0, 6, 0);
         OGL_string(47, x + 12.0f, y, ":", 800, 6);

@@ -683,13 +683,9 @@ void process_zap(int window)
 void restart_after_runaway(void)
 {
     const int r = msc.loc_rwy_wrl;
-    if (runway_of_airport(msc.loc_apt_wrl, r)) {
-        const int held = rwy_lat[r] >= env.lat_sou && rwy_lat[r] < env.lat_sou + 2 && rwy_lon[r] >= env.lon_wes &&
-                         rwy_lon[r] < env.lon_wes + 3;
-        if (!held) {
-            region_around_runway(r);
-            load_region(1);
-        }
+    if (runway_of_airport(msc.loc_apt_wrl, r) && !in_region(rwy_lat[r], rwy_lon[r])) {
+        region_around_runway(r);
+        load_region(1);
     }
     set_fltvars(START_RUNWAY, START_TAKEOFF);
     panel_reset_needles();
