@@ -141,39 +141,50 @@ void finish_crash(void)
 }
 
 // Aircraft p flies the aircraft file at path (its name taken from the path's last part); 1 when the
-// file was loaded.
+// file was loaded. Nothing falls back here: a file that cannot be loaded leaves aircraft p as it
+// was, its names included.
 int load_aircraft(int p, const char* path)
 {
+    char was_path[STR_LEN], was_file[STR_LEN];
+    copy_path(was_path, pln[p].C_path);
+    copy_path(was_file, pln[p].C_file);
     copy_path(pln[p].C_path, path);
     const char* slash = std::strrchr(path, '/');
     copy_path(pln[p].C_file, slash ? slash + 1 : path);
-    return load_plane(p);
+    if (load_plane_file(p)) return 1;
+    copy_path(pln[p].C_path, was_path);
+    copy_path(pln[p].C_file, was_file);
+    return 0;
 }
 
-// The flight ran away: the aircraft flown before it (the default trainer when there was none, or
-// when that one cannot be loaded) replaces the design and starts at the runway as a newly opened
-// aircraft does, and only then is the pilot told, so that a quit or a signal during the notice
-// stores the aircraft that flies. A design that is the fallback itself (the default trainer
-// changed into one that runs away) is left paused on the runway instead of starting over and over.
+// The flight ran away: the aircraft flown before it, else the default trainer, replaces the design
+// and starts at the runway as a newly opened aircraft does, and only then is the pilot told, so
+// that a quit or a signal during the notice stores the aircraft that flies. When neither can be
+// loaded (the trainer's file missing or damaged), or the design is the trainer itself, the design
+// is loaded afresh from its file and left paused on the runway instead of starting over and over.
 void end_runaway(void)
 {
     counts.runaways++;
-    char gone[STR_LEN], instead[STR_LEN], trainer[STR_LEN];
+    char gone[STR_LEN], trainer[STR_LEN];
     copy_path(gone, pln[0].C_path);
     copy_path(ran_away, gone);
     std::snprintf(trainer, STR_LEN, "%s%s%s", app_path, DEFAULT_PLANE_DIR, DEFAULT_PLANE_FILE);
-    copy_path(instead, flown_before[0] && std::strcmp(flown_before, gone) != 0 ? flown_before : trainer);
-    if (!load_aircraft(0, instead)) load_aircraft(0, trainer);
+    const char* const tries[] = {flown_before, trainer};
+    int replaced = 0;
+    for (const char* t : tries)
+        if (!replaced && t[0] && std::strcmp(t, gone) != 0) replaced = load_aircraft(0, t);
+    // Whatever the runaway's frames wrote into the design's record goes with a fresh load; a file
+    // gone since keeps the record, which the restart below sets going as a fresh start does.
+    if (!replaced) load_aircraft(0, gone);
     // The second aircraft started as a copy of the user's: it follows.
     if (std::strcmp(pln[1].C_path, gone) == 0) load_aircraft(1, pln[0].C_path);
     flown_before[0] = 0;
     call_hook(flt_hooks.restart_after_runaway);
-    const int same = std::strcmp(pln[0].C_path, gone) == 0;
-    if (same) msc.paused = 1;
+    if (!replaced) msc.paused = 1;
     // The notice's wait is no frame time: the next measurement starts afresh.
     have_last_time = 0;
     char flying[STR_LEN];
-    if (same) copy_path(flying, "The simulator is paused: open another aircraft from the File menu.");
+    if (!replaced) copy_path(flying, "The simulator is paused: open another aircraft from the File menu.");
     else std::snprintf(flying, STR_LEN, "You are flying the %s instead.", pln[0].C_name);
     MACIBM_alert("The flight model could not fly this aircraft with its numbers:", gone,
                  "You can change them in Hullwright, the aircraft designer.", flying, ALERT_NOTICE);

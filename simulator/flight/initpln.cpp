@@ -64,11 +64,11 @@ const char* refuse_counts(const planestruct& pl)
 }
 
 // Reads path into pln[p] and checks its counts; on refusal pln[p] is put back as it was.
-// Returns 1 loaded, 0 missing or damaged (already reported by the reader), -1 refused.
+// Returns 1 loaded, 0 missing, -1 damaged (already reported by the reader) or refused.
 int read_checked(int p, const char* path)
 {
     std::memcpy(&kept, &pln[p], sizeof kept);
-    if (!read_plane(p, path)) return 0;
+    if (!read_plane(p, path)) return file_opens(path) ? -1 : 0;
     const char* why = refuse_counts(pln[p]);
     if (!why) return 1;
     std::memcpy(&pln[p], &kept, sizeof kept);
@@ -467,42 +467,12 @@ void work_down_circle(float r, float* y, float* left, float* right)
     *y += 1.0f;
 }
 
-int load_plane(int p)
+namespace {
+
+// The rest of a load once pln[p] holds the record of the file at path: its names, the report,
+// SI units, the move to the centre of gravity, the parts and the derived quantities.
+int finish_load(int p, const char* path, const char* file)
 {
-    if (p < 0 || p > 1) return 0;
-    char path[STR_LEN], file[STR_LEN];
-    copy_text(path, pln[p].C_path);
-    copy_text(file, pln[p].C_file);
-
-    int got = read_checked(p, path);
-    if (got <= 0) {
-        if (p == 1) return 0;
-        // A refused file leaves the user's aircraft as it was; a missing one falls back to the
-        // default trainer, as does anything at all before the first aircraft has flown.
-        if (got < 0 && loaded[0]) return 0;
-        char whole[3 * STR_LEN];
-        std::snprintf(whole, sizeof whole, "%s%s%s", app_path, DEFAULT_PLANE_DIR, DEFAULT_PLANE_FILE);
-        // The default may be the very file just refused: its alert has been given, once is enough.
-        const int same = std::strcmp(path, whole) == 0;
-        copy_text(path, whole);
-        copy_text(file, DEFAULT_PLANE_FILE);
-        copy_text(pln[0].C_path, path);
-        copy_text(pln[0].C_file, file);
-        if ((same ? got : read_checked(0, path)) <= 0) {
-            if (file_opens(path))
-                MACIBM_alert("The default aircraft, which is required to start up, could not be read:", path,
-                             "The alert before this one says what is wrong with it.",
-                             "Put a good copy of that file in its place.", ALERT_FATAL);
-            else
-                MACIBM_alert("I could not find the plane you last flew, and I could also not find the following:", path,
-                             "Be sure that the Cessna 172 is in the 'General Aviation' folder in the 'Planes' folder.",
-                             "That (default) airplane is required to start up. Re-Install the 'Planes' folder from the CD "
-                             "or download if needed.",
-                             ALERT_FATAL);
-            return 0;
-        }
-    }
-
     planestruct& pl = pln[p];
     copy_text(pl.C_file, file);
     copy_text(pl.C_path, path);
@@ -538,3 +508,55 @@ int load_plane(int p)
     loaded[p] = 1;
     return 1;
 }
+
+}  // namespace
+
+int load_plane(int p)
+{
+    if (p < 0 || p > 1) return 0;
+    char path[STR_LEN], file[STR_LEN];
+    copy_text(path, pln[p].C_path);
+    copy_text(file, pln[p].C_file);
+
+    int got = read_checked(p, path);
+    if (got <= 0) {
+        if (p == 1) return 0;
+        // A damaged or refused file leaves the user's aircraft as it was; a missing one falls back
+        // to the default trainer, as does anything at all before the first aircraft has flown.
+        if (got < 0 && loaded[0]) return 0;
+        char whole[3 * STR_LEN];
+        std::snprintf(whole, sizeof whole, "%s%s%s", app_path, DEFAULT_PLANE_DIR, DEFAULT_PLANE_FILE);
+        // The default may be the very file just refused: its alert has been given, once is enough.
+        const int same = std::strcmp(path, whole) == 0;
+        copy_text(path, whole);
+        copy_text(file, DEFAULT_PLANE_FILE);
+        copy_text(pln[0].C_path, path);
+        copy_text(pln[0].C_file, file);
+        if ((same ? got : read_checked(0, path)) <= 0) {
+            if (file_opens(path))
+                MACIBM_alert("The default aircraft, which is required to start up, could not be read:", path,
+                             "The alert before this one says what is wrong with it.",
+                             "Put a good copy of that file in its place.", ALERT_FATAL);
+            else
+                MACIBM_alert("I could not find the plane you last flew, and I could also not find the following:", path,
+                             "Be sure that the Cessna 172 is in the 'General Aviation' folder in the 'Planes' folder.",
+                             "That (default) airplane is required to start up. Re-Install the 'Planes' folder from the CD "
+                             "or download if needed.",
+                             ALERT_FATAL);
+            return 0;
+        }
+    }
+    return finish_load(p, path, file);
+}
+
+int load_plane_file(int p)
+{
+    if (p < 0 || p > 1) return 0;
+    char path[STR_LEN], file[STR_LEN];
+    copy_text(path, pln[p].C_path);
+    copy_text(file, pln[p].C_file);
+    if (read_checked(p, path) <= 0) return 0;
+    return finish_load(p, path, file);
+}
+
+void reset_loader(void) { loaded[0] = loaded[1] = 0; }

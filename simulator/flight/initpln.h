@@ -8,10 +8,16 @@ extern const char* const DEFAULT_PLANE_DIR;
 extern const char* const DEFAULT_PLANE_FILE;
 
 // Loads pln[p].C_path into pln[p] and afl[p] (p 0 the user's aircraft, 1 the second). Returns 0
-// when the file is missing or refused (the second aircraft is then absent; a refused file leaves
-// the aircraft already loaded as it was), else 1. A missing user's aircraft falls back to the
-// default trainer; without that the program ends.
+// when the file is missing, damaged or refused (the second aircraft is then absent; a damaged or
+// refused file leaves the aircraft already loaded as it was, its alert given), else 1. A missing
+// user's aircraft, or any file of it before one has loaded, falls back to the default trainer;
+// without that the program ends.
 int load_plane(int p);
+// Loads pln[p].C_path as load_plane does, but never falls back: 0 when the file is missing,
+// damaged or refused, pln[p] then as it was (names included: the caller puts back any it set).
+int load_plane_file(int p);
+// Forgets that an aircraft has been loaded, as at start-up.
+void reset_loader(void);
 // Derived quantities, flap tables and design checks of a converted, CG-relative pln[p].
 void finish_plane(int p);
 

@@ -453,10 +453,17 @@ void open_situation(void)
 {
     char name[STR_LEN] = "Untitled.sit", path[STR_LEN] = "";
     if (!MACIBM_opensave(WIND_OPEN, FILE_KIND_SITUATION, name, path)) return;
+    char old_file[STR_LEN], old_path[STR_LEN];
+    std::memcpy(old_file, pln[0].C_file, sizeof old_file);
+    std::memcpy(old_path, pln[0].C_path, sizeof old_path);
     if (grab_prefs(path, FILE_KIND_SITUATION, 1)) {
         load_region(1);
         situation_position_to_region();
-        load_plane(0);
+        if (!load_plane(0)) {
+            // The situation's aircraft is damaged or refused: the aircraft flown goes on under its own name.
+            std::memcpy(pln[0].C_file, old_file, sizeof old_file);
+            std::memcpy(pln[0].C_path, old_path, sizeof old_path);
+        }
         set_fltvars(102, 0);
     }
     MACIBM_startwind(0);

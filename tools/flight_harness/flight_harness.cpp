@@ -165,6 +165,7 @@ void fh_world(const fh_world_options& opt)
     for (int n = 0; n < 32; n++) rel.fail_type[n] = 1;   // random failures, at a rate of 0
     atm.vis_mult = 1.0f;
     reset_events();
+    reset_loader();
     msc.prd = opt.prd;
     msc.locl_time = 43200.0f;
     g_controls = fh_controls();
