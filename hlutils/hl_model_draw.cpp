@@ -225,8 +225,11 @@ void draw_part(int p, int plane, int wire)
             draw_prop_disc(pl.semilen[p], wire);
         } else {
             const float dir = pl.propdir[p] < 0 ? -1.0f : 1.0f;
-            m.phase[p] = std::fmod(m.phase[p] + dir * rate / DEG * msc.prd, 360.0f);
-            if (m.phase[p] < 0.0f) m.phase[p] += 360.0f;
+            float phase = std::fmod(m.phase[p] + dir * rate / DEG * msc.prd, 360.0f);
+            if (phase < 0.0f) phase += 360.0f;
+            // A turn that is no number starts the blades at 0 again: the angle is kept from frame
+            // to frame and across rebuilds, and would otherwise stay no number for good.
+            m.phase[p] = std::isfinite(phase) ? phase : 0.0f;
             glRotatef(m.phase[p], 0.0f, 0.0f, 1.0f);
             draw_blades(m, p, plane, wire);
         }

@@ -422,6 +422,18 @@ void transponder_reply(void)
 
 }  // namespace
 
+void reset_evt_carry(void)
+{
+    atm.wind_X = atm.wind_Y = atm.wind_Z = 0.0f;
+    atm.inshear = 0;
+    atm.level = 0.0f;
+    target_x = target_y = target_z = 0.0f;
+    shear_type = 0;
+    shear_strt_time = shear_stop_time = shear_speed = shear_vertv = 0.0f;
+    in_the_pipe = 0;
+    time_next_warn = 0.0f;
+}
+
 void reset_evt_state(void)
 {
     o_warn = o_full = 0;
@@ -433,11 +445,7 @@ void reset_evt_state(void)
         time_snd[s] = 0.0f;
     }
     flap_in_prog = 0;
-    in_the_pipe = 0;
-    time_next_warn = 0.0f;
-    target_x = target_y = target_z = 0.0f;
-    shear_type = 0;
-    shear_strt_time = shear_stop_time = shear_speed = shear_vertv = 0.0f;
+    reset_evt_carry();
 }
 
 float evt_line(float x0, float y0, float x1, float y1, float x)

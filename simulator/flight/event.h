@@ -21,3 +21,9 @@ int failme(int n);
 // Puts both updates' own state back as at program start (nothing playing, no shear, the weather
 // targets and counters unset).
 void reset_events(void);
+// Sets afresh what the updates carry from one flight into the next, as the program's first flight
+// has it: still air and no storm at the aircraft (an eased wind keeps a value that is no number for
+// good), no gusts drawn, no wind shear blowing, no glide-slope warning pending, the height callouts
+// armed, no marker beacon heard, and gravity at the aircraft's height as it now stands. The sounds
+// playing and the weather's own settings are left to go on.
+void reset_event_carry(void);

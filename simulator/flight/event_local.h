@@ -12,3 +12,6 @@ float evt_ias_units(void);
 // The statics of each update, back to their start values.
 void reset_evt_state(void);
 void reset_sec_state(void);
+// What each update carries into a new flight (see reset_event_carry).
+void reset_evt_carry(void);
+void reset_sec_carry(void);

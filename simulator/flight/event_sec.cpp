@@ -534,10 +534,17 @@ int failme(int n)
     return 1;
 }
 
-void reset_sec_state(void)
+void reset_sec_carry(void)
 {
     next_time = 0.0f;
     o_blo_50 = o_blo_25 = o_blo_10 = 1;
+    nav.overOM = nav.overMM = nav.overIM = 0;
+    atm.baseAGL = 0.0f;
+}
+
+void reset_sec_state(void)
+{
+    reset_sec_carry();
     lso_seconds = nav_seconds = wxr_seconds = 0;
     o_lat = o_lon = -999;
     first_time_through = 1;
@@ -555,6 +562,13 @@ void reset_events(void)
 {
     reset_evt_state();
     reset_sec_state();
+}
+
+void reset_event_carry(void)
+{
+    reset_evt_carry();
+    reset_sec_carry();
+    gravity();
 }
 
 void mod_sec(void)

@@ -67,7 +67,8 @@ float grid_height_at(double x, double z)
 }
 
 // Aircraft i somewhere in the box of half-width d around the user, flying roughly toward the user
-// at 1.7 times the user's stall speed.
+// at 1.7 times the user's stall speed; 50 kt stands for a stall speed that a design's weight made
+// infinite or no number, so that the others never fly off to no position.
 void respawn(int i, float d)
 {
     float b = (float)intrand(0, 359);
@@ -77,7 +78,7 @@ void respawn(int i, float d)
     flt.X[i] = fltlim((float)flt.X[0] + tsin(b) * r, xlo, xhi);
     flt.Z[i] = fltlim((float)flt.Z[0] - tcos(b) * r, zlo, zhi);
     flt.Y[i] = fltlim((float)flt.Y[0] + fltrand(-3000.0f, 3000.0f), env.localh_cg + 300.0f, 20000.0f);
-    flt.v[i] = 1.7f * msc.est_Vs;
+    flt.v[i] = 1.7f * (std::isfinite(msc.est_Vs) ? msc.est_Vs : 50.0f * con.ktstomsc);
     flt.the[i] = 0.0f;
     flt.phi[i] = 0.0f;
     flt.psi[i] = fltwrap(b + fltrand(-45.0f, 45.0f) + 180.0f, 0.0f, 360.0f);
@@ -205,7 +206,8 @@ void move_other_aircraft(void)
         float ct = tcos(flt.the[i]);
         flt.X[i] += tsin(flt.psi[i]) * ct * flt.v[i] * prd;
         flt.Z[i] -= tcos(flt.psi[i]) * ct * flt.v[i] * prd;
-        int away = std::fabs(flt.X[i] - flt.X[0]) > d || std::fabs(flt.Z[i] - flt.Z[0]) > d;
+        // Written so that a position that is no number counts as away.
+        int away = !(std::fabs(flt.X[i] - flt.X[0]) <= d && std::fabs(flt.Z[i] - flt.Z[0]) <= d);
         // A new aircraft re-spawns all eleven, the tow plane and the mothership with them: every way
         // of changing the aircraft starts its flight afresh, which ends a tow or a carriage first.
         if (new_aircraft || away) respawn(i, d);
@@ -223,6 +225,18 @@ void move_other_aircraft(void)
     }
     // The aircraft replaced is the one a runaway flight goes back to, unless it ran away itself.
     if (new_aircraft && o_C_path[0] && std::strcmp(o_C_path, ran_away) != 0) copy_path(flown_before, o_C_path);
+    std::memcpy(o_C_path, pln[0].C_path, STR_LEN);
+    o_C_path[STR_LEN - 1] = 0;
+}
+
+void restart_other_aircraft(void)
+{
+    const float d = con.nmtomtrs * 40.0f;
+    for (int i = 1; i < OTHERS; i++) {
+        flt.X[i] = flt.Y[i] = flt.Z[i] = 0.0;
+        flt.the[i] = flt.psi[i] = flt.phi[i] = flt.v[i] = 0.0f;
+        respawn(i, d);
+    }
     std::memcpy(o_C_path, pln[0].C_path, STR_LEN);
     o_C_path[STR_LEN - 1] = 0;
 }

@@ -20,6 +20,10 @@ void adapt_frame_period(void);    // msc.prd follows the measured frame rate eve
 void frame_clocks(void);          // path bank, clocks, and the dump block when asked for
 int crash_test(void);             // 1 when the aircraft has just crashed (the hold then begins)
 
+// The eleven other aircraft start afresh around the user's aircraft, as they do when another
+// aircraft is opened; the frame after sees no aircraft change.
+void restart_other_aircraft(void);
+
 // The frame-period limits: never longer than PRD_LONGEST, and a period that is not a positive
 // number (a damaged setting) becomes PRD_DEFAULT before it can stop or divide the frame.
 constexpr float PRD_LONGEST = 0.11f;   // s

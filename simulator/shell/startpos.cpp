@@ -3,6 +3,9 @@
 
 #include "atc.h"
 #include "do_speech.h"
+#include "event.h"
+#include "fltcalc.h"
+#include "fltframe.h"
 #include "fltprep.h"
 #include "fltutil.h"
 #include "genwrld.h"
@@ -59,10 +62,12 @@ int runway_of_airport(int a, int r)
 const float* obj_point(int o, int k) { return obj_xyz[o][k / 4][k % 4]; }
 
 // The region corner that puts a runway in the middle square of the region's lower row.
+int corner_lat(int r) { return round(rwy_lat[r] - 1.0f); }
+int corner_lon(int r) { return round(rwy_lon[r] - 1.5f); }
 void region_around_runway(int r)
 {
-    env.lat_sou = round(rwy_lat[r] - 1.0f);
-    env.lon_wes = round(rwy_lon[r] - 1.5f);
+    env.lat_sou = corner_lat(r);
+    env.lon_wes = corner_lon(r);
 }
 
 // ---- the start stages -------------------------------------------------------------------------------
@@ -675,18 +680,30 @@ void process_zap(int window)
     }
 }
 
-// After a flight that ran away: the aircraft that replaced it at the runway start as a fresh start
-// has it. A runaway drawn frame after frame moved the region far from the start (the region's
-// bounds, and the weather and the panel's light read there, became no number) and left the compass
-// card and the needles that ease toward their readings at no number: so the region comes back
-// around the start runway when it no longer holds it, and the panel's moving parts start from rest.
+// After a flight that ran away, the aircraft that replaced it starts at the runway as the program's
+// first flight does, with nothing of the runaway's frames left in what the frames carry on:
+// - the aircraft starts from the region's corner at sea level, as at program start, so that neither
+//   a position that is no number nor a height at which the region loader reads only sea reaches the
+//   region or the start (a start with no runway leaves it there);
+// - the region is loaded again around the start runway when the flight had moved it;
+// - the air and gravity at the aircraft, the wind and its gusts, a shear, the storm level, pending
+//   warnings and callouts, the force build-up's memory of the last sub-step, the other aircraft,
+//   the graph's ring, the ram-air turbine and the panel's moving parts start afresh.
 void restart_after_runaway(void)
 {
+    flt.X[0] = flt.Y[0] = flt.Z[0] = 0.0;
+    flt.the[0] = flt.psi[0] = flt.phi[0] = flt.v[0] = 0.0f;
     const int r = msc.loc_rwy_wrl;
-    if (runway_of_airport(msc.loc_apt_wrl, r) && !in_region(rwy_lat[r], rwy_lon[r])) {
+    if (runway_of_airport(msc.loc_apt_wrl, r) && (env.lat_sou != corner_lat(r) || env.lon_wes != corner_lon(r))) {
         region_around_runway(r);
         load_region(1);
     }
     set_fltvars(START_RUNWAY, START_TAKEOFF);
+    set_air_at_aircraft();
+    reset_event_carry();
+    set_a_reset();
+    restart_other_aircraft();
+    clear_graph();
+    rel.RAT_on = 0;
     panel_reset_needles();
 }

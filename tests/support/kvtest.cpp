@@ -8,9 +8,12 @@
 #include <fstream>
 #include <random>
 #include <sstream>
+#include <cmath>
 #include <csignal>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -177,4 +180,30 @@ double report_num(const ChildReport& r, const std::string& key)
 {
     const auto it = r.find(key);
     return it == r.end() ? -1e30 : std::strtod(it->second.c_str(), nullptr);
+}
+
+std::vector<size_t> no_number_offsets(const void* record, size_t bytes,
+                                      std::initializer_list<std::pair<size_t, size_t>> doubles)
+{
+    std::vector<size_t> found;
+    const unsigned char* b = static_cast<const unsigned char*>(record);
+    for (size_t at = 0; at + 4 <= bytes;) {
+        size_t width = 4;
+        for (const auto& [start, length] : doubles)
+            if (at >= start && at < start + length) width = 8;
+        bool bad;
+        if (width == 8) {
+            double d;
+            std::memcpy(&d, b + at, 8);
+            bad = !std::isfinite(d);
+        } else {
+            uint32_t w;
+            std::memcpy(&w, b + at, 4);
+            w &= 0x7FFFFFFFu;
+            bad = w == 0x7FC00000u || w == 0x7F800000u;
+        }
+        if (bad) found.push_back(at);
+        at += width;
+    }
+    return found;
 }

@@ -3,9 +3,11 @@
 #pragma once
 #include <filesystem>
 #include <functional>
+#include <initializer_list>
 #include <map>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -74,3 +76,11 @@ double report_num(const ChildReport& r, const std::string& key);
 
 // Reads a whole file as bytes ("" when it cannot be read).
 std::string read_file(const std::string& path);
+
+// The offsets of the values in a record that are no number. The record holds 4-byte ints and floats,
+// and doubles in the byte ranges given as {offset, bytes}: a double there is tested whole, every
+// other 4-byte word as a float holding NaN or an infinity as arithmetic makes them (the default NaN
+// of either sign, which every operation on a NaN passes on). As ints those words would be -4194304,
+// -8388608 or above two thousand million, which no int field holds, so ints need no list.
+std::vector<size_t> no_number_offsets(const void* record, size_t bytes,
+                                      std::initializer_list<std::pair<size_t, size_t>> doubles = {});

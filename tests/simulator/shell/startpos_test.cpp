@@ -13,6 +13,7 @@
 #include "hl_prefs.h"
 #include "initpln.h"
 #include "output.h"
+#include "panel.h"
 #include "prefs.h"
 
 #include <kvtest.h>
@@ -793,28 +794,65 @@ TEST_F(Starts, FlightPlanWindowFilesToAKnownAirport)
 // trainer when none flew, stands at the runway start and flies on.
 TEST_F(Starts, ADesignThatRunsAwayGivesWayToTheAircraftFlownBefore)
 {
+    const std::string paused = "The simulator is paused: open another aircraft from the File menu.";
     struct Case {
         const char* name;
-        void (*edit)(planestruct&);
-        float throttle;   // below 0: hands off, the parking brake set
+        const char* base;             // the bundled aircraft the design starts from
+        void (*edit)(planestruct&);   // the design's file: that aircraft's record so changed
+        void (*loaded)(void);         // then in memory, after loading it, before its start
+        float throttle;               // below 0: hands off, the parking brake set
         int flown_before;
-    } cases[] = {
-        {"tip chord 999.9", [](planestruct& p) { p.Ctip[5] = 999.9f, copy_foil(&p, 5, 4); }, -1.0f, 1},
-        {"max power 99999", [](planestruct& p) { p.pmax = 99999.0f; }, -1.0f, 0},
-        {"semi-length 999.9", [](planestruct& p) { p.semilen[5] = 999.9f, copy_foil(&p, 5, 4); }, 1.0f, 1},
+        int first_frame;              // caught in the first frame it flies
+        int no_trainer;               // the default trainer's file is missing
     };
-    TempDir dir;
+    // What the loader would make of a file whose maximum weight is no number, which the reader
+    // refuses: the weights, springs and the height the skids rest at follow it, so the aircraft
+    // starts at a height that is no number.
+    auto max_weight_no_number = [] {
+        pln[0].m_max = NAN;
+        finish_plane(0);
+    };
+    const Case cases[] = {
+        {"tip chord 999.9", FH_TRAINER, [](planestruct& p) { p.Ctip[5] = 999.9f, copy_foil(&p, 5, 4); }, nullptr, -1.0f, 1, 0, 0},
+        {"max power 99999", FH_TRAINER, [](planestruct& p) { p.pmax = 99999.0f; }, nullptr, -1.0f, 0, 0, 0},
+        {"semi-length 999.9", FH_TRAINER, [](planestruct& p) { p.semilen[5] = 999.9f, copy_foil(&p, 5, 4); }, nullptr, 1.0f, 1, 0, 0},
+        {"helicopter weight no number", FH_HELI, nullptr, max_weight_no_number, 1.0f, 1, 1, 0},
+        {"no trainer to fall back to", FH_HELI, nullptr, max_weight_no_number, -1.0f, 0, 1, 1},
+    };
+    TempDir dir, bare;
     const std::string trainer = fh_bundled(FH_TRAINER), out = dir.str() + "/Kestrova.out", prf = dir.str() + "/p";
+    char program[STR_LEN];
+    std::snprintf(program, sizeof program, "%s", app_path);
     auto frame = [](float throttle) {
         for (int e = 0; e < 4 && throttle >= 0.0f; e++) flt.throrqst[e] = throttle;
         mnw.time_elapsed += msc.prd;
         update_flight();
     };
+    // Every record the frame and its updates write holds numbers only, and the panel's needles too.
+    auto all_numbers = [] {
+        struct { const char* name; const void* at; size_t bytes; } recs[] = {
+            {"atm", &atm, sizeof atm}, {"env", &env, sizeof env}, {"scn", &scn, sizeof scn},
+            {"set", &set, sizeof set}, {"ins", &ins, sizeof ins}, {"msc", &msc, sizeof msc},
+            {"rel", &rel, sizeof rel}, {"nav", &nav, sizeof nav}, {"ott", &ott, sizeof ott},
+            {"con", &con, sizeof con}, {"pln", pln, sizeof pln}, {"grf", &grf, sizeof grf}};
+        std::string bad;
+        for (const auto& r : recs)
+            for (size_t at : no_number_offsets(r.at, r.bytes)) bad += std::string(" ") + r.name + "+" + std::to_string(at);
+        // The positions and velocities are the flight state's doubles.
+        for (size_t at : no_number_offsets(&flt, sizeof flt,
+                                           {{offsetof(flightstruct, X), sizeof flt.X}, {offsetof(flightstruct, Y), sizeof flt.Y},
+                                            {offsetof(flightstruct, Z), sizeof flt.Z}, {offsetof(flightstruct, vX), 8},
+                                            {offsetof(flightstruct, vY), 8}, {offsetof(flightstruct, vZ), 8}}))
+            bad += " flt+" + std::to_string(at);
+        const panel_needles n = panel_needle_state();
+        if (!std::isfinite(n.turn) || !std::isfinite(n.slip) || !std::isfinite(n.vvi)) bad += " needles";
+        return bad;
+    };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         const std::string acf = dir.str() + "/" + c.name + ".acf";
-        ASSERT_EQ(read_plane(1, trainer.c_str()), 1);
-        c.edit(pln[1]);
+        ASSERT_EQ(read_plane(1, fh_bundled(c.base)), 1);
+        if (c.edit) c.edit(pln[1]);
         ASSERT_EQ(write_plane(1, acf.c_str()), 1);
         ASSERT_EQ(read_plane(1, trainer.c_str()), 1);
         atm.wnddir1 = atm.wnddir2 = 270.0f, atm.wndspd1 = 10.0f, atm.wndspd2 = 20.0f;
@@ -822,13 +860,16 @@ TEST_F(Starts, ADesignThatRunsAwayGivesWayToTheAircraftFlownBefore)
         for (int i = 0; i < OUT_ITEMS; i++) set.Bdsk[i] = 1;
         set_rlt_grf_choices();
         trk.open(out, std::ios::out | std::ios::trunc);
+        msc.paused = 0;
         set_fltvars(START_RUNWAY, START_TAKEOFF);
         reset_flight_driver();
         for (int k = 0; k < 40 * c.flown_before; k++) frame(-1.0f);
         std::snprintf(pln[0].C_path, STR_LEN, "%s", acf.c_str());
         ASSERT_EQ(load_plane(0), 1);
+        if (c.loaded) c.loaded();
         set_fltvars(START_RUNWAY, START_TAKEOFF);
         set.parkbrake = c.throttle < 0.0f ? 1.0f : 0.0f;
+        if (c.no_trainer) std::snprintf(app_path, STR_LEN, "%s/", bare.str().c_str());
         clear_recorded_alerts();
         int began = -1, k = 0;
         for (; k < 1200 && flight_driver_stats().runaways == 0; k++) {
@@ -836,24 +877,29 @@ TEST_F(Starts, ADesignThatRunsAwayGivesWayToTheAircraftFlownBefore)
             if (began < 0 && !(flt.v[0] < 150.0f && rate < 500.0f)) began = k;   // beyond anything the trainer does
             frame(c.throttle);
         }
+        std::snprintf(app_path, STR_LEN, "%s", program);
         ASSERT_EQ(flight_driver_stats().runaways, 1);
-        if (began >= 0) EXPECT_LE(k - began, 3);
+        if (c.first_frame) EXPECT_EQ(k, 1);
+        else if (began >= 0) EXPECT_LE(k - began, 3);
         ASSERT_EQ(recorded_alerts().size(), 1u);
         EXPECT_EQ(recorded_alerts()[0].code, 2002);
         EXPECT_EQ(recorded_alerts()[0].l2, acf);
-        EXPECT_EQ(recorded_alerts()[0].l4, "You are flying the Cessna 172 Skyhawk instead.");
-        EXPECT_EQ(pln[0].C_path, trainer);
+        EXPECT_EQ(recorded_alerts()[0].l4, c.no_trainer ? paused : "You are flying the Cessna 172 Skyhawk instead.");
+        EXPECT_EQ(pln[0].C_path, c.no_trainer ? acf : trainer);
+        EXPECT_EQ(msc.paused, c.no_trainer);
         EXPECT_NEAR(flt.psi[0], 90.0f, 1e-3f);
         EXPECT_NEAR(flt.Y[0], GROUND + pln[0].h_eqlbm, 1e-3);
+        EXPECT_EQ(all_numbers(), "");
         for (int i = 0; i < PATH_POINTS; i++)
             for (int v = 0; v < 7 && pat.inited[i]; v++) ASSERT_TRUE(std::isfinite(pat.xyztppt[i][v])) << i;
         ASSERT_EQ(dump_prefs(prf.c_str(), FILE_KIND_PREFS), 1);
         trk.close();
         for (const std::string& text : {read_file(out), read_file(prf)}) {
-            EXPECT_GT(text.size(), 1000u);
+            EXPECT_GT(text.size(), 500u);
             for (const char* no_number : {"nan", "inf"}) EXPECT_EQ(text.find(no_number), std::string::npos);
         }
-        EXPECT_NE(read_file(prf).find("\n" + trainer + "\n"), std::string::npos);
+        EXPECT_NE(read_file(prf).find("\n" + std::string(pln[0].C_path) + "\n"), std::string::npos);
+        if (c.no_trainer) continue;   // paused until the pilot opens another aircraft
         // The trainer flies on: at rest on its brakes, then down the runway at full throttle.
         for (int f = 0; f < 100; f++) frame(-1.0f);
         EXPECT_LT(flt.v[0], 0.2f);
@@ -861,6 +907,7 @@ TEST_F(Starts, ADesignThatRunsAwayGivesWayToTheAircraftFlownBefore)
         for (int f = 0; f < 300; f++) frame(1.0f);
         EXPECT_GT(flt.vind, 40.0f);
         EXPECT_EQ(flight_driver_stats().runaways + recorded_alerts().size(), 2u);
+        EXPECT_EQ(all_numbers(), "");
     }
     // A region that no longer holds the start runway is loaded around it again.
     env.lat_sou = 40;
