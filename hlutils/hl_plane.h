@@ -329,7 +329,8 @@ constexpr int pln_count_reals(int kind)
     return n;
 }
 
-// Every field is text, whole numbers or floats, and only text is kept as text.
+// Every field is text (and only text is PLN_TEXT), whole numbers or floats: the type column alone
+// tells the floats from the rest.
 #define PLN_CHECK_TYPE(type, name, dims, kind, offset) \
     static_assert((std::is_same_v<type, char> == ((kind) == PLN_TEXT)) && \
                       (std::is_same_v<type, char> || std::is_same_v<type, int32_t> || std::is_same_v<type, float>), \
@@ -386,10 +387,9 @@ void acf_read_alert(AcfReadResult r, const char* path);
 // Reads the aircraft file at path into pln[p]. The whole record is read into a scratch copy first;
 // a file that is missing returns 0 silently, one that is damaged (bad header, short record, a
 // designer's value that is no number) raises an alert naming it and returns 0, and in both cases
-// pln[p] is left as it was. A wrong version is
-// fatal. The byte order is decided by asi_units, every text field comes back terminated, and the
-// counts in the record (els, numen ...) are left for the loader to check. Returns 1 when pln[p]
-// holds the file.
+// pln[p] is left as it was. A wrong version is fatal. The byte order is decided by asi_units, every
+// text field comes back terminated, and the counts in the record (els, numen ...) are left for the
+// loader to check. Returns 1 when pln[p] holds the file.
 int read_plane(int p, const char* path);
 
 // Writes pln[p] as an aircraft file at path and closes it. Returns 1 when the whole file was
