@@ -308,21 +308,25 @@ int afl_read_constants(const char* path, int device, airfoilstruct* a)
     const foilfield* fields = flap ? flp_fields : afl_fields;
     const int nfields = flap ? FLP_NUM_FIELDS : AFL_NUM_FIELDS;
 
-    int saved_use = 0, code = 0;
-    if (!open_part(path, device, &saved_use, &code)) return 0;
-    int result = 1;
+    const int saved_use = inf_use;
+    inf_use = 1;
+    if (!inf_open(path, device, PART_FILE_VERSION, 1)) {
+        inf_use = saved_use;
+        return 0;
+    }
+    // Past the header the values are read plainly, not by the scanners: a file cut short or holding
+    // a value that is no number is the editor's choice of file, which its caller reports and goes on.
+    int code = 0;
+    int result = inf1 >> code ? 1 : 0;
     float v[AFL_NUM_FIELDS] = {};
-    if (inf1.fail()) {
-        result = 0;
-    } else if (code != (flap ? FLP_TYPE_CODE : AFL_TYPE_CODE)) {
+    if (result && code != (flap ? FLP_TYPE_CODE : AFL_TYPE_CODE)) {
         result = (code == AFL_TYPE_CODE || code == FLP_TYPE_CODE) ? -1 : 0;
-    } else {
-        char word[32];
+    } else if (result) {
+        char word[32] = "";
         rln(path);
-        wrdscan(word, path, sizeof word, 0);
-        if (inf1.fail() || std::strcmp(word, "constants:") != 0) result = 0;
+        if (!(inf1 >> std::setw(sizeof word) >> word) || std::strcmp(word, "constants:") != 0) result = 0;
         for (int k = 0; k < nfields && result == 1; k++)
-            if (!read_value(path, &v[k])) result = 0;
+            if (!(inf1 >> v[k]) || !std::isfinite(v[k])) result = 0;
     }
     close_part(saved_use);
     if (result != 1) return result;

@@ -33,7 +33,9 @@ int afl_write_part(const char* path, int device, airfoilstruct* a, const foilcur
 
 // Reads back only the constants of a part file of the given device into a ([0][0][0] and the
 // scalar constants), for the editor to regenerate the curves from. Returns 1 when read, 0 when the
-// file cannot be opened or is damaged, -1 when it holds the other kind of part. a changes only on 1.
+// file cannot be opened or is damaged (cut short, or a constant that is no number: no alert, the
+// caller reports it), -1 when it holds the other kind of part. a changes only on 1. Only the
+// header's own faults (an unreadable or wrong version) get the header reader's alert.
 int afl_read_constants(const char* path, int device, airfoilstruct* a);
 
 // The thickness ratio of the part file at path, read without any alert: 1 with *trat when it is an

@@ -4,6 +4,7 @@
 #include "hl_file.h"
 #include "hl_wind.h"
 
+#include <cmath>
 #include <cstring>
 
 // The record being read, committed to pln[p] only once it is whole.
@@ -22,6 +23,20 @@ void rev_pln_bytes(int p)
 {
     if (p < 0 || p > 1) return;
     rev_pln_record(&pln[p]);
+}
+
+const pln_field* pln_nonfinite_field(const planestruct* rec)
+{
+    const unsigned char* bytes = reinterpret_cast<const unsigned char*>(rec);
+    for (const pln_field& f : pln_fields) {
+        if (f.kind != PLN_SWAP || !f.real) continue;
+        for (int32_t at = f.offset; at < f.offset + f.bytes; at += 4) {
+            float v;
+            std::memcpy(&v, bytes + at, 4);
+            if (!std::isfinite(v)) return &f;
+        }
+    }
+    return nullptr;
 }
 
 // Every text of every text field ends inside its array, whatever the file held.
@@ -81,6 +96,8 @@ AcfReadResult read_plane_record(const char* path, planestruct* rec, int version_
     inf1.clear();
     if (!whole) return ACF_READ_DAMAGED;
     if (needs_swap(&g_scratch, header_reversed)) rev_pln_record(&g_scratch);
+    // Only once the values are in this machine's order can they be told to be numbers.
+    if (pln_nonfinite_field(&g_scratch)) return ACF_READ_DAMAGED;
     terminate_texts(&g_scratch);
     std::memcpy(rec, &g_scratch, sizeof g_scratch);
     return ACF_READ_OK;

@@ -289,11 +289,13 @@ struct pln_field {
     int32_t offset;  // bytes from the start of the record
     int32_t bytes;   // whole field
     int32_t kind;    // PLN_TEXT, PLN_SWAP or PLN_KEEP
+    bool real;       // its values are floats (else whole numbers or text)
 };
 
 inline constexpr pln_field pln_fields[] = {
 #define PLN_DESCRIBE(type, name, dims, kind, offset) \
-    {#name, static_cast<int32_t>(offsetof(planestruct, name)), static_cast<int32_t>(sizeof(planestruct::name)), kind},
+    {#name, static_cast<int32_t>(offsetof(planestruct, name)), static_cast<int32_t>(sizeof(planestruct::name)), kind, \
+     std::is_same_v<type, float>},
     PLANE_FIELDS(PLN_DESCRIBE)
 #undef PLN_DESCRIBE
 };
@@ -318,6 +320,24 @@ constexpr int pln_count(int kind, int values)
     return n;
 }
 
+// Number of float values in the fields of one kind.
+constexpr int pln_count_reals(int kind)
+{
+    int n = 0;
+    for (const pln_field& f : pln_fields)
+        if (f.kind == kind && f.real) n += f.bytes / 4;
+    return n;
+}
+
+// Every field is text (and only text is PLN_TEXT), whole numbers or floats: the type column alone
+// tells the floats from the rest.
+#define PLN_CHECK_TYPE(type, name, dims, kind, offset) \
+    static_assert((std::is_same_v<type, char> == ((kind) == PLN_TEXT)) && \
+                      (std::is_same_v<type, char> || std::is_same_v<type, int32_t> || std::is_same_v<type, float>), \
+                  "planestruct." #name " has a type the reader does not know");
+PLANE_FIELDS(PLN_CHECK_TYPE)
+#undef PLN_CHECK_TYPE
+
 // The layout is the file's: no padding, 4-byte little-endian IEEE numbers, and each field where the
 // list says it is.
 static_assert(sizeof(int32_t) == 4 && sizeof(float) == 4 && std::numeric_limits<float>::is_iec559);
@@ -329,7 +349,8 @@ static_assert(sizeof(planestruct) == 189548 && alignof(planestruct) == 4);
 PLANE_FIELDS(PLN_CHECK_OFFSET)
 #undef PLN_CHECK_OFFSET
 static_assert(PLN_NUM_FIELDS == 253 && pln_count(PLN_TEXT, 0) == 9 && pln_count(PLN_SWAP, 0) == 169 &&
-              pln_count(PLN_KEEP, 0) == 75 && pln_count(PLN_SWAP, 1) == 26759);
+              pln_count(PLN_KEEP, 0) == 75 && pln_count(PLN_SWAP, 1) == 26759 &&
+              pln_count_reals(PLN_SWAP) == 24854 && pln_count_reals(PLN_KEEP) == 1733);
 static_assert(pln_texts_whole());
 
 constexpr int ACF_TYPE = 202;     // file type of the aircraft file (binary)
@@ -339,11 +360,18 @@ constexpr int ACF_VERSION = 46;
 void rev_pln_bytes(int p);
 void rev_pln_record(planestruct* rec);
 
+// The first field marked PLN_SWAP holding a float that is no number (NaN, +inf or -inf), or nullptr
+// when every one is a number. These are the designer's values, and no reader can make sense of an
+// aircraft built on one. The PLN_KEEP fields are not looked at: the loader recomputes them, and in a
+// file of the other byte order they hold any bit pattern.
+const pln_field* pln_nonfinite_field(const planestruct* rec);
+
 // What reading an aircraft file found.
 enum AcfReadResult {
     ACF_READ_OK = 0,
     ACF_READ_MISSING,   // the file cannot be opened
-    ACF_READ_DAMAGED,   // not an aircraft file's header, or shorter than the whole record
+    ACF_READ_DAMAGED,   // not an aircraft file's header, shorter than the whole record, or a
+                        // designer's value that is no number (pln_nonfinite_field)
     ACF_READ_VERSION,   // an aircraft file of another version
 };
 
@@ -357,11 +385,11 @@ AcfReadResult read_plane_record(const char* path, planestruct* rec, int version_
 void acf_read_alert(AcfReadResult r, const char* path);
 
 // Reads the aircraft file at path into pln[p]. The whole record is read into a scratch copy first;
-// a file that is missing returns 0 silently, one that is damaged (bad header, short record) raises
-// an alert naming it and returns 0, and in both cases pln[p] is left as it was. A wrong version is
-// fatal. The byte order is decided by asi_units, every text field comes back terminated, and the
-// counts in the record (els, numen ...) are left for the loader to check. Returns 1 when pln[p]
-// holds the file.
+// a file that is missing returns 0 silently, one that is damaged (bad header, short record, a
+// designer's value that is no number) raises an alert naming it and returns 0, and in both cases
+// pln[p] is left as it was. A wrong version is fatal. The byte order is decided by asi_units, every
+// text field comes back terminated, and the counts in the record (els, numen ...) are left for the
+// loader to check. Returns 1 when pln[p] holds the file.
 int read_plane(int p, const char* path);
 
 // Writes pln[p] as an aircraft file at path and closes it. Returns 1 when the whole file was

@@ -22,10 +22,10 @@ namespace {
 const char* g_label = "aircraft file";
 const char k_symmetrical[] = "NACA 0009 (symmetrical).afl";
 
-void read_in_alert(const char* detail)
+void read_in_alert(const char* detail, const char* path = "")
 {
     MACIBM_alert("An error occurred during read-in of the aircraft file.",
-                 "Either the file has been corrupted,or it is not really an aircraft file.", detail, "", ALERT_FATAL);
+                 "Either the file has been corrupted,or it is not really an aircraft file.", detail, path, ALERT_FATAL);
 }
 
 int iscan() { return hc::intscan(g_label); }
@@ -400,6 +400,16 @@ int convert_file(const char* path)
     }
     rearrange_bodies(&pln[0]);
     set_defaults(&pln[0]);
+
+    // Every value read is a number, but averaging two body points near the largest float, or
+    // scaling the vectoring arm, can overflow: every reader would refuse such a record, so it is
+    // not written.
+    if (const pln_field* f = pln_nonfinite_field(&pln[0])) {
+        char text[STR_LEN];
+        std::snprintf(text, sizeof text, "A value of %s is out of range once converted.", f->name);
+        read_in_alert(text, path);
+        return 0;
+    }
 
     // The file is written beside the old one and put in its place only when whole: a failed write
     // leaves the old file as it was.

@@ -42,7 +42,8 @@ void set_defaults(planestruct* rec);
 
 // The whole conversion of the file at path: read it into pln[0] (cleared first), write the current
 // file under a temporary name beside it and only when that is whole put it in the file's place. A
-// file that cannot be opened or read gets its alert and nothing is written. 1 when converted.
+// file that cannot be opened or read, or whose converted record holds a value that is no number,
+// gets its alert and nothing is written. 1 when converted.
 int convert_file(const char* path);
 
 // The program: single instance, the window, the file (the path given on the command line, or the

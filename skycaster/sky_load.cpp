@@ -282,30 +282,15 @@ float sky_cruise_speed(float Vno, int entype)
     return Vno * 0.75f * factor;
 }
 
-namespace {
-
-// The file is an aircraft file of this version holding a whole record after its header.
-int aircraft_file_whole(const char* path)
-{
-    if (!file_opens(path)) return 0;
-    if (!inf_open(path, ACF_TYPE, ACF_VERSION, 0)) return 0;
-    const std::streampos start = inf1.tellg();
-    inf1.seekg(0, std::ios::end);
-    const std::streampos end = inf1.tellg();
-    inf1.close();
-    inf1.clear();
-    return start >= 0 && end - start >= static_cast<std::streamoff>(sizeof(planestruct));
-}
-
-}  // namespace
-
 void prep_plane(void)
 {
     // The record holds the name and path it was saved under; the file chosen keeps its own.
     static char name[STR_LEN], path[STR_LEN];
     std::snprintf(name, sizeof name, "%s", pln[0].C_file);
     std::snprintf(path, sizeof path, "%s", pln[0].C_path);
-    if (!aircraft_file_whole(path) || !read_plane(0, path)) {
+    // Missing, damaged (cut short, or a value that is no number) or of another version: the reader
+    // raises nothing of its own, and every one of them gets the one alert below.
+    if (read_plane_record(path, &pln[0], 0) != ACF_READ_OK) {
         MACIBM_alert("An error occurred during read-in of the aircraft file.",
                      "Either the file has been corrupted, or it is not really an aircraft file.", path, "",
                      ALERT_FATAL);

@@ -184,18 +184,39 @@ TEST_F(FoilEdit, OpenedConstantsBeyondTheirFieldsAreHeldAtTheFieldsLimits)
 
 TEST_F(FoilEdit, FilesItCannotTakeLeaveThePartAsItWas)
 {
-    // A flap file and a damaged airfoil file, while an edited airfoil is open.
+    // A flap file and damaged airfoil files, while an edited airfoil is open.
     reset_to_default(DEVICE_FLAP);
     name_part(flp_path, "Flap.flp");
     ASSERT_EQ(writeoutpart(), 1);
     const std::string flap = std::string(flp_path) + "Flap.flp";
     const std::string damaged = dir_.write("airfoils/Bad.afl", "I\n363 version\n1234 device type code\nconstant\n");
     const std::string missing = std::string(afl_path) + "None.afl";
+    // A saved airfoil cut short, or with a constant that is no number, in its constants line.
+    reset_to_default(DEVICE_AIRFOIL);
+    name_part(afl_path, "Whole.afl");
+    ASSERT_EQ(writeoutpart(), 1);
+    const std::string whole = read_file(fmsc.C_path);
+    const size_t constants = whole.find("constants:");
+    ASSERT_NE(constants, std::string::npos);
+    const size_t second = whole.find(' ', whole.find_first_not_of(' ', constants + 10));
+    ASSERT_NE(second, std::string::npos);
+    auto second_constant = [&](const char* text) {
+        std::string t = whole;
+        return t.replace(second + 1, t.find(' ', second + 1) - (second + 1), text);
+    };
+    const std::string cut = dir_.write("airfoils/Cut.afl", whole.substr(0, second));
+    const std::string nan = dir_.write("airfoils/NaN.afl", second_constant("nan"));
+    const std::string inf = dir_.write("airfoils/Inf.afl", second_constant("inf"));
+    const std::string minus_inf = dir_.write("airfoils/MinusInf.afl", second_constant("-inf"));
 
     const struct { std::string path; const char* alert; } cases[] = {
         {flap, "This does not appear to be a valid file type for Foilwright!"},
         {damaged, "Sorry, I can't open the part!!!"},
         {missing, "Sorry, I can't open the part!!!"},
+        {cut, "Sorry, I can't open the part!!!"},
+        {nan, "Sorry, I can't open the part!!!"},
+        {inf, "Sorry, I can't open the part!!!"},
+        {minus_inf, "Sorry, I can't open the part!!!"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.path);
@@ -210,12 +231,44 @@ TEST_F(FoilEdit, FilesItCannotTakeLeaveThePartAsItWas)
         ASSERT_EQ(recorded_alerts().size(), 1u);
         EXPECT_EQ(recorded_alerts()[0].l1, c.alert);
         EXPECT_EQ(recorded_alerts()[0].code, 2002) << "a wrong file is reported, and the editor goes on";
+        if (c.path != flap) {
+            EXPECT_EQ(recorded_alerts()[0].l4, c.path);
+        }
         EXPECT_FLOAT_EQ(afl[0].Lstall, 1.7f);
         EXPECT_FLOAT_EQ(crv.cl[270 + 150], cl_before);
         EXPECT_STREQ(fmsc.C_file, "Mine.afl");
         EXPECT_EQ(fmsc.devicemod, 1);
         EXPECT_EQ(fmsc.device, DEVICE_AIRFOIL);
     }
+}
+
+// The editor takes only a file's constants and draws the tables again from them: a table row that
+// is no number, like one cut off, is never read, and saving writes whole tables again.
+TEST_F(FoilEdit, TableRowsAreNotReadSoANonNumberThereIsWrittenAnew)
+{
+    reset_to_default(DEVICE_AIRFOIL);
+    afl[0].Lstall = 1.55f;
+    generate();
+    name_part(afl_path, "Rows.afl");
+    ASSERT_EQ(writeoutpart(), 1);
+    const std::string path = fmsc.C_path;
+    std::string text = read_file(path);
+    const size_t row = text.find("\n15.0 ");
+    ASSERT_NE(row, std::string::npos);
+    const size_t lift = text.find_first_not_of(' ', row + 6);
+    text.replace(lift, text.find(' ', lift) - lift, "nan");
+    dir_.write("airfoils/Rows.afl", text);
+    // Whoever flies it refuses it.
+    EXPECT_THROW(grabafoil("Rows.afl", 4, 0, 0, nullptr, 1, "left wing 1"), FatalAlert);
+
+    reset_to_default(DEVICE_AIRFOIL);
+    clear_recorded_alerts();
+    ASSERT_EQ(readinpart(path.c_str(), "Rows.afl"), 1);
+    EXPECT_TRUE(recorded_alerts().empty());
+    EXPECT_FLOAT_EQ(afl[0].Lstall, 1.55f);
+    ASSERT_EQ(writeoutpart(), 1);
+    EXPECT_EQ(read_file(path).find("nan"), std::string::npos);
+    EXPECT_EQ(grabafoil("Rows.afl", 4, 0, 0, nullptr, 1, "left wing 1"), 1);
 }
 
 TEST_F(FoilEdit, FailedSaveKeepsTheChangesMarked)

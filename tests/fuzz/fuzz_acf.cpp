@@ -1,6 +1,6 @@
 // fuzz_acf.cpp -- the aircraft-file reader on any bytes: it either refuses the file and leaves the
-// aircraft as it was, or loads a record whose texts are terminated and which writes and reads back
-// unchanged.
+// aircraft as it was, or loads a record whose texts are terminated, whose designer's values are all
+// numbers, and which writes and reads back unchanged.
 #include "fuzz_support.h"
 
 #include "hl_plane.h"
@@ -42,6 +42,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     }
     FUZZ_CHECK(size >= 5 + sizeof(planestruct));
     FUZZ_CHECK(texts_terminated(pln[0]));
+    FUZZ_CHECK(pln_nonfinite_field(&pln[0]) == nullptr);
 
     std::string again = fuzz_path("again.acf");
     FUZZ_CHECK(write_plane(0, again.c_str()) == 1);

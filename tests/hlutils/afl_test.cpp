@@ -326,39 +326,53 @@ TEST_F(PartFiles, FlapRowNumbersOfAnyFormReadTheSame)
     EXPECT_TRUE(recorded_alerts().empty());
 }
 
-// A file cut short anywhere raises the scanning alert, and the tables keep what they held.
+// A file cut short anywhere, or holding a value that is no number, raises the scanning alert naming
+// it, and the tables keep what they held.
 TEST_F(PartFiles, TruncatedAirfoilAlertsAndLoadsNothing)
 {
     const std::string whole = marked_airfoil();
     const auto lines = split_lines(whole);
-    struct { const char* where; size_t keep_lines; int cut_chars; } rows[] = {
-        {"after the type code", 3, 0},
-        {"after the heading", 5, 0},
-        {"inside the negative lift rows", 60, 0},
-        {"inside the negative drag rows", 200, 0},
-        {"inside the lift-line constants", 280, 0},
-        {"inside the positive drag rows", 320, 0},
-        {"inside the positive lift rows", 500, 0},
-        {"without the last drag value", 557, 9},
-        {"a row lost from the negative lift rows", 0, 0},
+    auto kept = [&](size_t keep_lines, size_t cut_chars) {
+        std::string text;
+        for (size_t i = 0; i < keep_lines && i < lines.size(); i++) text += lines[i] + "\n";
+        text.resize(text.size() - cut_chars);
+        return text;
+    };
+    // The whole file with one line put in the place of another.
+    auto replaced = [&](const std::string& line, const std::string& by) {
+        std::string text = whole;
+        const size_t at = text.find(line);
+        EXPECT_NE(at, std::string::npos) << line;
+        return at == std::string::npos ? text : text.replace(at, line.size(), by);
     };
     // A row lost from the middle leaves every later value one row early, and the file ends a row
     // short: its last lines are read where the moment constants' labels stand.
-    std::string lost = whole;
     const std::string row = "-21.0 -0.20100  1.20100\n";
-    ASSERT_NE(lost.find(row), std::string::npos);
-    lost.erase(lost.find(row), row.size());
+    // The positive lift row at 15 degrees.
+    const std::string lift = "15.0  0.15000  2.15000\n";
+    struct { const char* where; std::string text; } rows[] = {
+        {"after the type code", kept(3, 0)},
+        {"after the heading", kept(5, 0)},
+        {"inside the negative lift rows", kept(60, 0)},
+        {"inside the negative drag rows", kept(200, 0)},
+        {"inside the lift-line constants", kept(280, 0)},
+        {"inside the positive drag rows", kept(320, 0)},
+        {"inside the positive lift rows", kept(500, 0)},
+        {"without the last drag value", kept(557, 9)},
+        {"a row lost from the negative lift rows", replaced(row, "")},
+        {"a lift coefficient nan", replaced(lift, "15.0 nan  2.15000\n")},
+        {"a lift coefficient inf", replaced(lift, "15.0 inf  2.15000\n")},
+        {"a lift coefficient -inf", replaced(lift, "15.0 -inf  2.15000\n")},
+        {"a constant inf", replaced("constants:  0.120000", "constants:  inf")},
+    };
     for (auto& r : rows) {
-        std::string text;
-        for (size_t i = 0; i < r.keep_lines && i < lines.size(); i++) text += lines[i] + "\n";
-        text.resize(text.size() - static_cast<size_t>(r.cut_chars));
-        put_airfoil("cut.afl", r.keep_lines ? text : lost);
-
+        const std::string path = put_airfoil("cut.afl", r.text);
         fill_sentinel();
         clear_recorded_alerts();
         EXPECT_THROW(grabafoil("cut.afl", 4, 0, 0, nullptr, 0, "left wing 1"), FatalAlert) << r.where;
         ASSERT_FALSE(recorded_alerts().empty()) << r.where;
         EXPECT_EQ(recorded_alerts()[0].l1, "File-scanning error!") << r.where;
+        EXPECT_EQ(recorded_alerts()[0].l4, path) << r.where;
         EXPECT_TRUE(sentinel_intact()) << r.where;
     }
 }

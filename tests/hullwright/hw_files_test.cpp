@@ -14,8 +14,10 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstddef>
 #include <cstring>
 #include <filesystem>
+#include <limits>
 #include <memory>
 #include <regex>
 #include <string>
@@ -195,6 +197,23 @@ TEST_F(Designer, ADamagedTruncatedOrWrongVersionFileKeepsTheAircraftBeingEdited)
     const std::string good_path = new_named(0, "Good.acf");
     ASSERT_EQ(writeout(0), 1);
     const std::string whole = read_file(good_path);
+    ASSERT_EQ(whole.size(), ACF_BYTES);
+    // The good file with one of the designer's values made one that is no number, as written here
+    // or as the other byte order writes it.
+    const float nan = std::numeric_limits<float>::quiet_NaN(), inf = std::numeric_limits<float>::infinity();
+    auto holding = [&](size_t at, float v, bool other_order = false) {
+        auto rec = std::make_unique<planestruct>();
+        std::memcpy(rec.get(), whole.data() + 5, sizeof(planestruct));
+        std::memcpy(reinterpret_cast<char*>(rec.get()) + at, &v, sizeof v);
+        int32_t version = ACF_VERSION;
+        if (other_order) {
+            rev_pln_record(rec.get());
+            rev_byte_order4(&version);
+        }
+        std::string b = other_order ? "a" : "i";
+        b.append(reinterpret_cast<const char*>(&version), 4);
+        return b.append(reinterpret_cast<const char*>(rec.get()), sizeof(planestruct));
+    };
     struct Case {
         const char* name;
         std::string bytes;
@@ -207,6 +226,12 @@ TEST_F(Designer, ADamagedTruncatedOrWrongVersionFileKeepsTheAircraftBeingEdited)
         {"old.acf", std::string("i\x23\0\0\0", 5) + whole.substr(5),
          "The following file is the wrong version for this version of Kestrova:"},
         {"missing.acf", "", nullptr},
+        {"nan.acf", holding(offsetof(planestruct, m_max), nan), "An error occurred during read-in of the aircraft file."},
+        {"inf.acf", holding(offsetof(planestruct, cgZ), inf), "An error occurred during read-in of the aircraft file."},
+        {"minus-inf.acf", holding(offsetof(planestruct, Croot) + 5 * sizeof(float), -inf),
+         "An error occurred during read-in of the aircraft file."},
+        {"swapped-nan.acf", holding(offsetof(planestruct, mgearZ), nan, true),
+         "An error occurred during read-in of the aircraft file."},
     };
     // The aircraft being edited: a helicopter with unsaved changes.
     new_named(1, "Edited.acf");
@@ -220,7 +245,7 @@ TEST_F(Designer, ADamagedTruncatedOrWrongVersionFileKeepsTheAircraftBeingEdited)
         clear_recorded_alerts();
         std::snprintf(pln[0].C_path, STR_LEN, "%s", path.c_str());
         EXPECT_EQ(openplane(1), 0);
-        std::snprintf(pln[0].C_path, STR_LEN, "%s", edited->C_path);
+        std::memcpy(pln[0].C_path, edited->C_path, STR_LEN);
         EXPECT_EQ(std::memcmp(&pln[0], edited.get(), sizeof(planestruct)), 0) << "the edited aircraft was touched";
         EXPECT_EQ(hmsc.planemod, 1);
         if (c.alert) {

@@ -8,7 +8,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cstddef>
+#include <cstring>
 #include <filesystem>
+#include <limits>
+#include <memory>
 #include <string>
 
 namespace {
@@ -310,16 +314,43 @@ TEST_F(AircraftFile, UnreadableFilesAreFatal)
     const char* msg = "An error occurred during read-in of the aircraft file.";
     skytest::write_aircraft(craft_.str() + "/Whole.acf", "N1", 100, 1);
     const std::string whole = read_file(craft_.str() + "/Whole.acf");
-    craft_.write("Short.acf", whole.substr(0, whole.size() - 100));
-    craft_.write("Text.acf", "I\n46 version\nnot an aircraft\n");
     std::string old = whole;
     old[1] = 45;   // version 45 in the little-endian header
-    craft_.write("Old.acf", old);
-    EXPECT_EQ(prep("Missing.acf"), msg);
-    EXPECT_EQ(prep("Short.acf"), msg);
-    EXPECT_EQ(prep("Text.acf"), msg);
-    EXPECT_EQ(prep("Old.acf"), msg);
-    EXPECT_EQ(bri.Vcruise, 0.0f);
+    // The whole file with one of the designer's values made one that is no number.
+    auto holding = [&](size_t at, float v) {
+        std::string b = whole;
+        std::memcpy(&b[5 + at], &v, sizeof v);
+        return b;
+    };
+    const struct {
+        const char* name;
+        std::string bytes;   // empty: no such file
+    } files[] = {
+        {"Missing.acf", ""},
+        {"Short.acf", whole.substr(0, whole.size() - 100)},
+        {"Text.acf", "I\n46 version\nnot an aircraft\n"},
+        {"Old.acf", old},
+        {"NaN.acf", holding(offsetof(planestruct, Vno), std::numeric_limits<float>::quiet_NaN())},
+        {"Inf.acf", holding(offsetof(planestruct, m_max), std::numeric_limits<float>::infinity())},
+        {"MinusInf.acf", holding(offsetof(planestruct, anginc) + 9 * sizeof(float), -std::numeric_limits<float>::infinity())},
+    };
+    for (const auto& f : files) {
+        SCOPED_TRACE(f.name);
+        if (!f.bytes.empty()) craft_.write(f.name, f.bytes);
+        clear_recorded_alerts();
+        pln[0].Vno = 55.0f;
+        const auto before = std::make_unique<planestruct>(pln[0]);
+        const int serial = sky_data_serial;
+        EXPECT_EQ(prep(f.name), msg);
+        EXPECT_EQ(recorded_alerts().size(), 1u) << "the one fatal alert, and nothing before it";
+        // Nothing but the name chosen has changed.
+        EXPECT_STREQ(pln[0].C_file, f.name);
+        std::memcpy(before->C_file, pln[0].C_file, sizeof before->C_file);
+        std::memcpy(before->C_path, pln[0].C_path, sizeof before->C_path);
+        EXPECT_EQ(std::memcmp(&pln[0], before.get(), sizeof(planestruct)), 0);
+        EXPECT_EQ(bri.Vcruise, 0.0f);
+        EXPECT_EQ(sky_data_serial, serial);
+    }
 }
 
 }  // namespace

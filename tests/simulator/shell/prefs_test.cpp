@@ -14,6 +14,7 @@
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
+#include <functional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -560,20 +561,39 @@ TEST_F(Prefs, ASituationSavedAfterTheRegionMovedComesBackWhereItWas)
 TEST_F(Prefs, ADamagedSituationLeavesTheFlightAsItWas)
 {
     unusual_state();
-    const std::string sit = dir.str() + "/cut.sit";
+    const std::string sit = dir.str() + "/damaged.sit";
     ASSERT_EQ(dump_prefs(sit.c_str(), FILE_KIND_SITUATION), 1);
-    std::vector<std::string> l = lines_of(read_file(sit));
-    l.resize(120);
-    dir.write("cut.sit", join_lines(l));
-    hard_prefs();
-    atm.temp_SL = 77;
-    const std::string before = prefs_snapshot();
-    EXPECT_EQ(grab_prefs(sit.c_str(), FILE_KIND_SITUATION, 1), 0);
-    EXPECT_TRUE(prefs_snapshot() == before);
-    ASSERT_EQ(recorded_alerts().size(), 1u);
-    EXPECT_EQ(recorded_alerts()[0].code, 2002);
-    EXPECT_EQ(recorded_alerts()[0].l1, "I could not read this situation file, so nothing has changed.");
-    EXPECT_EQ(recorded_alerts()[0].l3, "Line 121 should hold a whole number.");
+    const std::vector<std::string> whole = lines_of(read_file(sit));
+    ASSERT_GT(whole.size(), 160u);
+    // l[160] is file line 161: the position east of the region's west edge.
+    const struct {
+        const char* what;
+        std::function<void(std::vector<std::string>&)> damage;
+        const char* l3;
+    } rows[] = {
+        {"cut short", [](std::vector<std::string>& l) { l.resize(120); }, "Line 121 should hold a whole number."},
+        {"a position that is nan", [](std::vector<std::string>& l) { l[160] = "nan"; }, "Line 161 should hold a number."},
+        {"a position that is inf", [](std::vector<std::string>& l) { l[160] = "inf"; }, "Line 161 should hold a number."},
+        {"a position that is -inf", [](std::vector<std::string>& l) { l[160] = "-inf"; },
+         "Line 161 should hold a number."},
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.what);
+        std::vector<std::string> l = whole;
+        r.damage(l);
+        dir.write("damaged.sit", join_lines(l));
+        hard_prefs();
+        atm.temp_SL = 77;
+        const std::string before = prefs_snapshot();
+        clear_recorded_alerts();
+        EXPECT_EQ(grab_prefs(sit.c_str(), FILE_KIND_SITUATION, 1), 0);
+        EXPECT_TRUE(prefs_snapshot() == before);
+        ASSERT_EQ(recorded_alerts().size(), 1u);
+        EXPECT_EQ(recorded_alerts()[0].code, 2002);
+        EXPECT_EQ(recorded_alerts()[0].l1, "I could not read this situation file, so nothing has changed.");
+        EXPECT_EQ(recorded_alerts()[0].l2, sit);
+        EXPECT_EQ(recorded_alerts()[0].l3, r.l3);
+    }
 }
 
 // A situation file of another version is refused with a notice; the flight goes on.
