@@ -115,6 +115,23 @@ static uint8_t to_byte(float v)
     return static_cast<uint8_t>(intlim(round(v * 255.0f), 0, 255));
 }
 
+// The panel light's tint into rgb; 1 when it tints, that is once the light has been set (not all
+// three 0) and while each part of it is a number. A frame that worked the light out from a flight
+// gone wrong can leave no number there, and a picture multiplied by that comes out black, a notice
+// raised in that frame with it: such a light, like one never set, tints nothing (rgb is white).
+static bool panel_light(float rgb[3])
+{
+    const float light[3] = {ins.r_rat, ins.g_rat, ins.b_rat};
+    bool set = false, numbers = true;
+    for (int k = 0; k < 3; k++) {
+        set = set || light[k] != 0.0f;
+        numbers = numbers && std::isfinite(light[k]);
+    }
+    const bool tints = set && numbers;
+    for (int k = 0; k < 3; k++) rgb[k] = tints ? light[k] : 1.0f;
+    return tints;
+}
+
 void OGL_setcolor(int k)
 {
     k = intlim(k, 0, NUM_COLORS - 1);
@@ -125,10 +142,10 @@ void OGL_setcolor(int k)
         g_pix[2] = to_byte(c[2]);
         return;
     }
-    // The panel's colours follow the panel lights once the lights have been set.
-    const bool tinted = k < 38 && (ins.r_rat != 0.0f || ins.g_rat != 0.0f || ins.b_rat != 0.0f);
-    if (tinted)
-        glColor3f(c[0] * ins.r_rat, c[1] * ins.g_rat, c[2] * ins.b_rat);
+    // The panel's colours follow the panel light.
+    float light[3];
+    if (k < 38 && panel_light(light))
+        glColor3f(c[0] * light[0], c[1] * light[1], c[2] * light[2]);
     else
         glColor3f(c[0], c[1], c[2]);
 }
@@ -567,7 +584,10 @@ static void tiles_over(float x1, float y1, float x2, float y2)
 
 void OGL_plot_background(void)
 {
-    glColor3f(ins.r_rat, ins.g_rat, ins.b_rat);
+    // The open window's picture too, a notice's among them, takes the panel light.
+    float light[3];
+    panel_light(light);
+    glColor3f(light[0], light[1], light[2]);
     load_cache();
     OGL_setstate(o_fog, 1, o_light, o_depth);
     if (mnw.topwin != 0 || initing) {

@@ -29,7 +29,8 @@ int OGL_context_serial(void);
 
 // Stores colour-table entry k (0..79) and returns 3k; any other k is the fatal "too many colors!".
 int OGL_assigncolor(int k, float r, float g, float b);
-// Makes entry k current: tinted by the panel lights for k < 38; in array mode the pixel colour.
+// Makes entry k current: tinted by the panel light for k < 38 once the light is set and while it
+// is a number; in array mode the pixel colour.
 void OGL_setcolor(int k);
 
 void OGL_line(int k, float x1, float y1, float x2, float y2);
@@ -73,6 +74,8 @@ void OGL_3dquad_flat(const float p1[3], const float p2[3], const float p3[3], co
                      float x0, float z0, float sx, float sz);
 // One quad of panel-background texture 500 + col + 7 * row, in screen coordinates.
 void tile(int col, int row, float x1, float y1, float x2, float y2, float s1, float t1, float s2, float t2);
+// The screen's picture: the open window's, or the panel's around the outside view; tinted by the
+// panel light as the panel's colours are.
 void OGL_plot_background(void);
 // The open window's picture over the screen box (x1, y1)..(x2, y2) only, untinted: what a program
 // drew behind its window stays visible around it.

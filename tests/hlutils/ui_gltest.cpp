@@ -13,6 +13,8 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <limits>
+#include <string>
 
 namespace {
 
@@ -166,6 +168,126 @@ TEST_F(Screen, AlertAnsweredByClickOnOk)
     MACIBM_alert("click me", "", "", "", ALERT_NOTICE);
     hl_set_pass_hook(nullptr);
     EXPECT_EQ(mnw.topwin, 0);
+}
+
+// ---- notices raised in the simulator's frame -------------------------------------------------------
+
+// The simulator's frame as the library runs it: its outside view works out the panel light, which
+// tints the screen's picture, and its frame code raises a notice -- one answered with O.K., then
+// another in the very next frame, which Return answers. Each notice's first frame is read as the
+// alert's loop presents it, before any answer has come.
+namespace frame_notices {
+
+float g_light[3];            // the light the outside view leaves, from the second frame on
+int g_frames = 0;            // frames whose code ran
+int g_alert_passes[2] = {};  // passes run under each notice
+Frame g_seen[2];             // each notice's first frame
+
+void outside_view(void)
+{
+    if (g_frames == 0) return;
+    ins.r_rat = g_light[0];
+    ins.g_rat = g_light[1];
+    ins.b_rat = g_light[2];
+}
+
+void frame_code(void)
+{
+    g_frames++;
+    if (g_frames == 1) MACIBM_alert("FIRST", "answered with O.K.", "", "", ALERT_NOTICE);
+    if (g_frames == 2) MACIBM_alert("SECOND", "raised in the next frame", "", "", ALERT_NOTICE);
+}
+
+void answer(void)
+{
+    if (mnw.topwin != WIND_ALERT || g_frames < 1 || g_frames > 2) return;
+    const int n = g_frames - 1;
+    if (++g_alert_passes[n] == 1) {
+        g_seen[n] = read_frame();
+        if (n == 0) push_click(200 + 200, 203 + 22);
+        else push_key(13);
+    }
+    if (g_alert_passes[n] > 50) push_key(13);
+}
+
+// The library drawing for the simulator, with the frame's outside view above; put back as it was
+// however the test ends.
+struct SimulatorDrawing {
+    int was_simulator = hl_prog.is_simulator;
+    void (*was_view)(void) = hl_prog.update_scenery;
+    SimulatorDrawing()
+    {
+        hl_prog.is_simulator = 1;
+        hl_prog.update_scenery = outside_view;
+    }
+    ~SimulatorDrawing()
+    {
+        hl_prog.is_simulator = was_simulator;
+        hl_prog.update_scenery = was_view;
+    }
+};
+
+}  // namespace frame_notices
+
+TEST_F(Screen, ANoticeRaisedInTheFrameAfterAnotherIsDrawnBeforeItWaits)
+{
+    const float no_number = std::numeric_limits<float>::quiet_NaN();
+    const float huge = std::numeric_limits<float>::infinity();
+    struct Case {
+        const char* light_left;
+        float light[3];   // what the frame's outside view leaves as the panel light
+        float tint[3];    // what the second notice's picture is multiplied by
+    } cases[] = {
+        {"daylight", {1, 1, 1}, {1, 1, 1}},
+        {"dusk", {0.5f, 0.5f, 0.5f}, {0.5f, 0.5f, 0.5f}},
+        {"the cockpit lights' glow", {0.6f, 0.2f, 0.2f}, {0.6f, 0.2f, 0.2f}},
+        {"no number", {no_number, no_number, no_number}, {1, 1, 1}},
+        {"no number in red alone", {no_number, 0.5f, 0.5f}, {1, 1, 1}},
+        {"infinite", {huge, huge, huge}, {1, 1, 1}},
+        {"never set", {0, 0, 0}, {1, 1, 1}},
+    };
+    TempDir dir;
+    write_window_bitmaps(dir.str(), 0, 0, 90);
+    frame_notices::SimulatorDrawing simulator;
+    show_alert_windows(true);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.light_left);
+        using namespace frame_notices;
+        ins.r_rat = ins.g_rat = ins.b_rat = 1.0f;
+        std::memcpy(g_light, c.light, sizeof g_light);
+        g_frames = 0;
+        g_alert_passes[0] = g_alert_passes[1] = 0;
+        g_seen[0] = g_seen[1] = Frame{};
+        clear_recorded_alerts();
+        MACIBM_startwind(0);
+        run_passes(1);
+        test_program_log().on_update = frame_code;
+        hl_set_pass_hook(answer);
+        run_passes(2);
+        hl_set_pass_hook(nullptr);
+        test_program_log().on_update = nullptr;
+
+        ASSERT_EQ(recorded_alerts().size(), 2u);
+        EXPECT_EQ(recorded_alerts()[0].l1, "FIRST");
+        EXPECT_EQ(recorded_alerts()[1].l1, "SECOND");
+        EXPECT_EQ(g_alert_passes[0], 2) << "O.K. answers in the pass after the click";
+        EXPECT_EQ(g_alert_passes[1], 2) << "Return answers in the pass after it";
+        EXPECT_EQ(mnw.topwin, 0);
+        // Window 996 sits at (200, 203): its body of colour 12 under the panel light, and its first
+        // line at (10, 180) in black.
+        const float daylight[3] = {1, 1, 1};
+        for (int n = 0; n < 2; n++) {
+            SCOPED_TRACE(n == 0 ? "the first notice" : "the second notice");
+            const Frame& f = g_seen[n];
+            ASSERT_EQ(f.w, 800);
+            const float* tint = n == 0 ? daylight : c.tint;
+            const uint8_t* body = f.at(200 + 300, 203 + 120);
+            for (int k = 0; k < 3; k++)
+                EXPECT_NEAR(body[k], col_rgb[12][k] * tint[k] * 255.0f, 2.0f) << "channel " << k;
+            EXPECT_EQ(read_text(f, 210, 383, 6, 29), n == 0 ? "FIRST " : "SECOND");
+        }
+        if (HasFailure()) write_png(picture_path(std::string("frame_notice ") + c.light_left + ".png"), g_seen[1]);
+    }
 }
 
 TEST_F(Screen, SaveChangesAlertAnswersByItsButtonsOnly)
