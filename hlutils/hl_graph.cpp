@@ -115,11 +115,10 @@ static uint8_t to_byte(float v)
     return static_cast<uint8_t>(intlim(round(v * 255.0f), 0, 255));
 }
 
-// The panel light's tint into rgb; 1 when it tints, that is once the light has been set (not all
-// three 0) and while each part of it is a number. A frame that worked the light out from a flight
-// gone wrong can leave no number there, and a picture multiplied by that comes out black, a notice
-// raised in that frame with it: such a light, like one never set, tints nothing (rgb is white).
-static bool panel_light(float rgb[3])
+// A light that is no number, like one never set, tints nothing: a frame that worked the light out
+// from a flight gone wrong can leave no number there, and a picture multiplied by that comes out
+// black, a notice raised in that frame with it.
+int OGL_panel_light(float rgb[3])
 {
     const float light[3] = {ins.r_rat, ins.g_rat, ins.b_rat};
     bool set = false, numbers = true;
@@ -129,7 +128,7 @@ static bool panel_light(float rgb[3])
     }
     const bool tints = set && numbers;
     for (int k = 0; k < 3; k++) rgb[k] = tints ? light[k] : 1.0f;
-    return tints;
+    return tints ? 1 : 0;
 }
 
 void OGL_setcolor(int k)
@@ -144,7 +143,7 @@ void OGL_setcolor(int k)
     }
     // The panel's colours follow the panel light.
     float light[3];
-    if (k < 38 && panel_light(light))
+    if (k < 38 && OGL_panel_light(light))
         glColor3f(c[0] * light[0], c[1] * light[1], c[2] * light[2]);
     else
         glColor3f(c[0], c[1], c[2]);
@@ -586,7 +585,7 @@ void OGL_plot_background(void)
 {
     // The open window's picture too, a notice's among them, takes the panel light.
     float light[3];
-    panel_light(light);
+    OGL_panel_light(light);
     glColor3f(light[0], light[1], light[2]);
     load_cache();
     OGL_setstate(o_fog, 1, o_light, o_depth);

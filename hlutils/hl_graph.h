@@ -29,6 +29,9 @@ int OGL_context_serial(void);
 
 // Stores colour-table entry k (0..79) and returns 3k; any other k is the fatal "too many colors!".
 int OGL_assigncolor(int k, float r, float g, float b);
+// The panel light's tint (ins.r_rat, g_rat, b_rat) into rgb; 1 when it tints, that is once the light
+// has been set (not all three 0) and while each part of it is a number; else rgb is white and 0.
+int OGL_panel_light(float rgb[3]);
 // Makes entry k current: tinted by the panel light for k < 38 once the light is set and while it
 // is a number; in array mode the pixel colour.
 void OGL_setcolor(int k);

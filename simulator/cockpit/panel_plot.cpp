@@ -19,10 +19,9 @@ constexpr float SQRT2 = 1.41421356f;
 // The panel-light tint for textured panel parts (white on a glass panel when asked).
 void panel_tint(int tinted)
 {
-    if (tinted && (ins.r_rat != 0.0f || ins.g_rat != 0.0f || ins.b_rat != 0.0f))
-        glColor3f(ins.r_rat, ins.g_rat, ins.b_rat);
-    else
-        glColor3f(1.0f, 1.0f, 1.0f);
+    float light[3] = {1.0f, 1.0f, 1.0f};
+    if (tinted) OGL_panel_light(light);
+    glColor3f(light[0], light[1], light[2]);
 }
 
 // Whole-pixel points of the current colour, in window coordinates.
