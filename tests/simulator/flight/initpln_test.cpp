@@ -385,6 +385,42 @@ TEST_F(Loader, MissingAircraftFilesFallBackOrStayAbsent)
     EXPECT_GT(pln[0].m_max, 500.0f);
 }
 
+// A damaged file (cut short, or holding a value that is no number) is reported once and leaves the
+// aircraft flown as it was, names aside, which the caller puts back; before any aircraft has flown
+// (a start whose preferences name it) the default trainer flies instead.
+TEST_F(Loader, ADamagedFileKeepsTheAircraftFlownOrStartsTheTrainer)
+{
+    const std::string trainer = fh_bundled(FH_TRAINER);
+    planestruct bad;
+    ASSERT_EQ(read_plane_record(fh_bundled(FH_HELI), &bad, 0), ACF_READ_OK);
+    bad.m_max = NAN;
+    const std::string nan_file = syn_write(bad, dir, "weight no number.acf");
+    const std::string cut = dir.write("cut.acf", read_file(trainer).substr(0, 5000));
+    const struct {
+        const std::string* path;
+        bool flown_before;
+    } rows[] = {{&nan_file, true}, {&cut, true}, {&nan_file, false}, {&cut, false}};
+    static planestruct before;
+    for (const auto& r : rows) {
+        SCOPED_TRACE(*r.path + (r.flown_before ? ", an aircraft flown before" : ", at a start"));
+        reset_loader();
+        if (r.flown_before) ASSERT_EQ(fh_load(fh_bundled(FH_GLIDER)), 1);
+        std::memcpy(&before, &pln[0], sizeof before);
+        clear_recorded_alerts();
+        EXPECT_EQ(fh_load(r.path->c_str()), r.flown_before ? 0 : 1);
+        ASSERT_EQ(recorded_alerts().size(), 1u);
+        EXPECT_EQ(recorded_alerts()[0].l1, "An error occurred during read-in of the aircraft file.");
+        EXPECT_EQ(recorded_alerts()[0].l3, *r.path);
+        if (r.flown_before) {
+            std::memcpy(pln[0].C_path, before.C_path, sizeof before.C_path);
+            std::memcpy(pln[0].C_file, before.C_file, sizeof before.C_file);
+            EXPECT_EQ(std::memcmp(&pln[0], &before, sizeof before), 0);
+        } else {
+            EXPECT_EQ(pln[0].C_path, trainer);
+        }
+    }
+}
+
 // Without a default aircraft the start cannot go on: a damaged one is reported once by its own alert
 // and the end says it could not be read; only a missing one is "not found".
 TEST_F(Loader, ADamagedOrMissingDefaultAircraftIsReportedOnceAndTruly)
