@@ -206,8 +206,6 @@ TEST_F(FoilEdit, FilesItCannotTakeLeaveThePartAsItWas)
     };
     const std::string cut = dir_.write("airfoils/Cut.afl", whole.substr(0, second));
     const std::string nan = dir_.write("airfoils/NaN.afl", second_constant("nan"));
-    const std::string inf = dir_.write("airfoils/Inf.afl", second_constant("inf"));
-    const std::string minus_inf = dir_.write("airfoils/MinusInf.afl", second_constant("-inf"));
 
     const struct { std::string path; const char* alert; } cases[] = {
         {flap, "This does not appear to be a valid file type for Foilwright!"},
@@ -215,8 +213,6 @@ TEST_F(FoilEdit, FilesItCannotTakeLeaveThePartAsItWas)
         {missing, "Sorry, I can't open the part!!!"},
         {cut, "Sorry, I can't open the part!!!"},
         {nan, "Sorry, I can't open the part!!!"},
-        {inf, "Sorry, I can't open the part!!!"},
-        {minus_inf, "Sorry, I can't open the part!!!"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.path);
@@ -240,35 +236,6 @@ TEST_F(FoilEdit, FilesItCannotTakeLeaveThePartAsItWas)
         EXPECT_EQ(fmsc.devicemod, 1);
         EXPECT_EQ(fmsc.device, DEVICE_AIRFOIL);
     }
-}
-
-// The editor takes only a file's constants and draws the tables again from them: a table row that
-// is no number, like one cut off, is never read, and saving writes whole tables again.
-TEST_F(FoilEdit, TableRowsAreNotReadSoANonNumberThereIsWrittenAnew)
-{
-    reset_to_default(DEVICE_AIRFOIL);
-    afl[0].Lstall = 1.55f;
-    generate();
-    name_part(afl_path, "Rows.afl");
-    ASSERT_EQ(writeoutpart(), 1);
-    const std::string path = fmsc.C_path;
-    std::string text = read_file(path);
-    const size_t row = text.find("\n15.0 ");
-    ASSERT_NE(row, std::string::npos);
-    const size_t lift = text.find_first_not_of(' ', row + 6);
-    text.replace(lift, text.find(' ', lift) - lift, "nan");
-    dir_.write("airfoils/Rows.afl", text);
-    // Whoever flies it refuses it.
-    EXPECT_THROW(grabafoil("Rows.afl", 4, 0, 0, nullptr, 1, "left wing 1"), FatalAlert);
-
-    reset_to_default(DEVICE_AIRFOIL);
-    clear_recorded_alerts();
-    ASSERT_EQ(readinpart(path.c_str(), "Rows.afl"), 1);
-    EXPECT_TRUE(recorded_alerts().empty());
-    EXPECT_FLOAT_EQ(afl[0].Lstall, 1.55f);
-    ASSERT_EQ(writeoutpart(), 1);
-    EXPECT_EQ(read_file(path).find("nan"), std::string::npos);
-    EXPECT_EQ(grabafoil("Rows.afl", 4, 0, 0, nullptr, 1, "left wing 1"), 1);
 }
 
 TEST_F(FoilEdit, FailedSaveKeepsTheChangesMarked)

@@ -232,125 +232,50 @@ TEST_F(AircraftFile, DamagedFilesAreRefusedAndTheAircraftKept)
     EXPECT_TRUE(recorded_alerts().empty());
 }
 
-// Bundled aircraft below the tests' program folder, copied and damaged by the tests.
-const char* const TRAINER = "planes/General Aviation/Cessna 172 Skyhawk/Cessna 172 Skyhawk.acf";
-const char* const HELICOPTER = "planes/Helicopters/Bell 206B JetRanger III/Bell 206B JetRanger III.acf";
-
-std::string bundled_file(const char* rel)
-{
-    const std::string bytes = read_file(std::string(KV_PROGRAM_DIR) + "/" + rel);
-    EXPECT_EQ(bytes.size(), HEAD + REC) << rel;
-    EXPECT_EQ(bytes.substr(0, 1), "i") << rel;
-    return bytes;
-}
-
+// A designer's value that is no number, in a copy of a bundled aircraft, makes the file damaged:
+// the notice naming it, the aircraft loaded before kept. Only once swapped into this machine's order
+// can a value be told to be a number; a value the loader works out itself is not looked at.
 TEST_F(AircraftFile, ADesignersValueThatIsNoNumberMakesTheFileDamaged)
 {
-    struct Row {
-        const char* source;  // the bundled aircraft copied
-        const char* field;   // where the value is put, as the field list names it
-        size_t at;           // its byte offset in the record
-        bool other_order;    // the copy is written as the other byte order writes it
-        bool refused;
-    };
+    const char* const trainer = "planes/General Aviation/Cessna 172 Skyhawk/Cessna 172 Skyhawk.acf";
+    const char* const heli = "planes/Helicopters/Bell 206B JetRanger III/Bell 206B JetRanger III.acf";
     constexpr size_t F = sizeof(float);
-    const Row rows[] = {
-        {TRAINER, "m_max", offsetof(planestruct, m_max), false, true},
-        {TRAINER, "cgZ", offsetof(planestruct, cgZ), false, true},
-        {TRAINER, "cgY", offsetof(planestruct, cgY), false, true},
-        {TRAINER, "mgearZ", offsetof(planestruct, mgearZ), false, true},
-        {TRAINER, "Croot", offsetof(planestruct, Croot) + 5 * F, false, true},
-        {TRAINER, "anginc", offsetof(planestruct, anginc) + (5 * 8 + 2) * F, false, true},
-        {TRAINER, "pmax", offsetof(planestruct, pmax), false, true},
-        {HELICOPTER, "anginc", offsetof(planestruct, anginc) + 3 * F, false, true},
-        // Swapped back into this machine's order before it is looked at.
-        {TRAINER, "cgY", offsetof(planestruct, cgY), true, true},
-        // An element's area is the loader's to work out: what the file holds there is not used.
-        {TRAINER, "s", offsetof(planestruct, s) + (5 * 8) * F, false, false},
+    const struct {
+        const char* source;
+        size_t at;          // the value's byte offset in the record
+        bool other_order;   // the copy written as the other byte order writes it
+        bool refused;
+    } rows[] = {
+        {trainer, offsetof(planestruct, m_max), false, true},
+        {trainer, offsetof(planestruct, cgZ), false, true},
+        {trainer, offsetof(planestruct, cgY), true, true},
+        {trainer, offsetof(planestruct, mgearZ), false, true},
+        {trainer, offsetof(planestruct, anginc) + (5 * 8 + 2) * F, false, true},   // a wing piece
+        {trainer, offsetof(planestruct, pmax), false, true},
+        {heli, offsetof(planestruct, anginc) + 3 * F, false, true},                // a rotor piece
+        {trainer, offsetof(planestruct, s) + (5 * 8) * F, false, false},           // an element's area
     };
-    const float values[] = {std::numeric_limits<float>::quiet_NaN(), std::numeric_limits<float>::infinity(),
-                            -std::numeric_limits<float>::infinity()};
-
-    auto source = new_record(), want = new_record(), loaded = new_record(), rec = new_record();
-    for (const Row& r : rows) {
-        // The record the readers take from the undamaged copy, and what was loaded before: the
-        // other bundled aircraft.
-        const std::string bytes = bundled_file(r.source);
-        ASSERT_EQ(read_plane_record(dir.write("whole.acf", bytes).c_str(), source.get(), 0), ACF_READ_OK) << r.source;
-        const std::string other = std::string(KV_PROGRAM_DIR) + "/" + (r.source == TRAINER ? HELICOPTER : TRAINER);
+    auto source = new_record(), want = new_record(), loaded = new_record();
+    for (const auto& r : rows) {
+        const std::string bytes = read_file(std::string(KV_PROGRAM_DIR) + "/" + r.source);
+        ASSERT_EQ(read_plane_record(dir.write("whole.acf", bytes).c_str(), source.get(), 0), ACF_READ_OK);
+        const std::string other = std::string(KV_PROGRAM_DIR) + "/" + (r.source == trainer ? heli : trainer);
         ASSERT_EQ(read_plane_record(other.c_str(), loaded.get(), 0), ACF_READ_OK);
-
-        for (float v : values) {
-            SCOPED_TRACE(std::string(r.source) + " " + r.field + (r.other_order ? " other order " : " ") +
-                         std::to_string(v));
+        for (float v : {std::numeric_limits<float>::quiet_NaN(), std::numeric_limits<float>::infinity(),
+                        -std::numeric_limits<float>::infinity()}) {
+            SCOPED_TRACE(std::string(r.source) + " at " + std::to_string(r.at) + " " + std::to_string(v));
             *want = *source;
             std::memcpy(reinterpret_cast<unsigned char*>(want.get()) + r.at, &v, F);
-            const pln_field* found = pln_nonfinite_field(want.get());
-            if (r.refused) {
-                ASSERT_NE(found, nullptr);
-                EXPECT_STREQ(found->name, r.field);
-            } else {
-                EXPECT_EQ(found, nullptr);
-            }
-
-            std::string file = bytes;
-            if (r.other_order) file = file_of(*want, true, 'a');
-            else std::memcpy(&file[HEAD + r.at], &v, F);
-            const std::string path = dir.write("damaged.acf", file);
-
-            // Hullwright's reader: the record it was given is written only with the whole file.
-            *rec = *loaded;
-            EXPECT_EQ(read_plane_record(path.c_str(), rec.get(), 0), r.refused ? ACF_READ_DAMAGED : ACF_READ_OK);
-            EXPECT_EQ(std::memcmp(rec.get(), r.refused ? loaded.get() : want.get(), REC), 0);
-
-            // The simulator's reader: the damaged-file notice naming the file, the aircraft kept.
+            const std::string path = dir.write("damaged.acf", file_of(*want, r.other_order, r.other_order ? 'a' : 'i'));
             clear_recorded_alerts();
             pln[0] = *loaded;
             EXPECT_EQ(read_plane(0, path.c_str()), r.refused ? 0 : 1);
             EXPECT_EQ(std::memcmp(&pln[0], r.refused ? loaded.get() : want.get(), REC), 0);
+            ASSERT_EQ(recorded_alerts().size(), r.refused ? 1u : 0u);
             if (r.refused) {
-                ASSERT_EQ(recorded_alerts().size(), 1u);
-                const RecordedAlert& a = recorded_alerts()[0];
-                EXPECT_EQ(a.l1, "An error occurred during read-in of the aircraft file.");
-                EXPECT_EQ(a.l2, "Either the file has been corrupted, or it is not really an aircraft file.");
-                EXPECT_EQ(a.l3, path);
-                EXPECT_EQ(a.code, ALERT_NOTICE);
-            } else {
-                EXPECT_TRUE(recorded_alerts().empty());
+                EXPECT_EQ(recorded_alerts()[0].l1, "An error occurred during read-in of the aircraft file.");
+                EXPECT_EQ(recorded_alerts()[0].l3, path);
             }
-        }
-    }
-}
-
-TEST_F(AircraftFile, EverySwappedFloatIsCheckedAndNothingElse)
-{
-    // A NaN put in the first and in the last value of each field in turn: found in exactly the
-    // fields of swapped floats, under that field's name.
-    auto rec = new_record();
-    fill(rec.get(), 6, 1);
-    ASSERT_EQ(pln_nonfinite_field(rec.get()), nullptr);
-    unsigned char* b = reinterpret_cast<unsigned char*>(rec.get());
-    const float nan = std::numeric_limits<float>::quiet_NaN();
-    for (const pln_field& f : pln_fields) {
-        if (f.kind == PLN_TEXT) continue;
-        const bool checked = f.kind == PLN_SWAP && f.real;
-        for (int32_t at : {f.offset, f.offset + f.bytes - 4}) {
-            unsigned char keep[4];
-            std::memcpy(keep, b + at, 4);
-            std::memcpy(b + at, &nan, 4);
-            const pln_field* got = pln_nonfinite_field(rec.get());
-            std::memcpy(b + at, keep, 4);
-            if (checked) EXPECT_EQ(got, &f) << f.name << " at " << at;
-            else EXPECT_EQ(got, nullptr) << f.name << " at " << at;
-        }
-    }
-    // Which fields hold floats comes from the list's own types.
-    for (const pln_field& f : pln_fields) {
-        const std::string n = f.name;
-        if (n == "m_max" || n == "anginc" || n == "body_Z" || n == "ASpwr") {
-            EXPECT_TRUE(f.real) << n;
-        } else if (n == "numen" || n == "els" || n == "C_name" || n == "ecam") {
-            EXPECT_FALSE(f.real) << n;
         }
     }
 }

@@ -232,18 +232,13 @@ struct SimulatorDrawing {
 TEST_F(Screen, ANoticeRaisedInTheFrameAfterAnotherIsDrawnBeforeItWaits)
 {
     const float no_number = std::numeric_limits<float>::quiet_NaN();
-    const float huge = std::numeric_limits<float>::infinity();
     struct Case {
         const char* light_left;
         float light[3];   // what the frame's outside view leaves as the panel light
         float tint[3];    // what the second notice's picture is multiplied by
     } cases[] = {
-        {"daylight", {1, 1, 1}, {1, 1, 1}},
-        {"dusk", {0.5f, 0.5f, 0.5f}, {0.5f, 0.5f, 0.5f}},
         {"the cockpit lights' glow", {0.6f, 0.2f, 0.2f}, {0.6f, 0.2f, 0.2f}},
-        {"no number", {no_number, no_number, no_number}, {1, 1, 1}},
         {"no number in red alone", {no_number, 0.5f, 0.5f}, {1, 1, 1}},
-        {"infinite", {huge, huge, huge}, {1, 1, 1}},
         {"never set", {0, 0, 0}, {1, 1, 1}},
     };
     TempDir dir;

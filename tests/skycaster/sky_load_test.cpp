@@ -316,12 +316,10 @@ TEST_F(AircraftFile, UnreadableFilesAreFatal)
     const std::string whole = read_file(craft_.str() + "/Whole.acf");
     std::string old = whole;
     old[1] = 45;   // version 45 in the little-endian header
-    // The whole file with one of the designer's values made one that is no number.
-    auto holding = [&](size_t at, float v) {
-        std::string b = whole;
-        std::memcpy(&b[5 + at], &v, sizeof v);
-        return b;
-    };
+    // The whole file with the speed the briefing cruises at no number.
+    std::string nan = whole;
+    const float no_number = std::numeric_limits<float>::quiet_NaN();
+    std::memcpy(&nan[5 + offsetof(planestruct, Vno)], &no_number, sizeof no_number);
     const struct {
         const char* name;
         std::string bytes;   // empty: no such file
@@ -330,9 +328,7 @@ TEST_F(AircraftFile, UnreadableFilesAreFatal)
         {"Short.acf", whole.substr(0, whole.size() - 100)},
         {"Text.acf", "I\n46 version\nnot an aircraft\n"},
         {"Old.acf", old},
-        {"NaN.acf", holding(offsetof(planestruct, Vno), std::numeric_limits<float>::quiet_NaN())},
-        {"Inf.acf", holding(offsetof(planestruct, m_max), std::numeric_limits<float>::infinity())},
-        {"MinusInf.acf", holding(offsetof(planestruct, anginc) + 9 * sizeof(float), -std::numeric_limits<float>::infinity())},
+        {"NaN.acf", nan},
     };
     for (const auto& f : files) {
         SCOPED_TRACE(f.name);

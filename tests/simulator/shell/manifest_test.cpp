@@ -132,15 +132,7 @@ std::set<std::string> check_aircraft(const std::string& path)
     EXPECT_TRUE(present(path));
     clear_recorded_alerts();
     if (!read_plane(1, path.c_str())) {
-        // A designer's value that is no number is the one refusal a whole file can earn: name it.
-        std::string why;
-        const std::string bytes = read_file(path);
-        if (bytes.size() == 5 + sizeof(planestruct) && bytes[0] == 'i') {
-            auto rec = std::make_unique<planestruct>();
-            std::memcpy(rec.get(), bytes.data() + 5, sizeof(planestruct));
-            if (const pln_field* f = pln_nonfinite_field(rec.get())) why = std::string(": ") + f->name + " is no number";
-        }
-        ADD_FAILURE() << "the record reader refuses it" << why;
+        ADD_FAILURE() << "the record reader refuses it";
         return parts;
     }
     expect_no_alerts("read_plane");

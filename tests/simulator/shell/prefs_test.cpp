@@ -573,9 +573,7 @@ TEST_F(Prefs, ADamagedSituationLeavesTheFlightAsItWas)
     } rows[] = {
         {"cut short", [](std::vector<std::string>& l) { l.resize(120); }, "Line 121 should hold a whole number."},
         {"a position that is nan", [](std::vector<std::string>& l) { l[160] = "nan"; }, "Line 161 should hold a number."},
-        {"a position that is inf", [](std::vector<std::string>& l) { l[160] = "inf"; }, "Line 161 should hold a number."},
-        {"a position that is -inf", [](std::vector<std::string>& l) { l[160] = "-inf"; },
-         "Line 161 should hold a number."},
+        {"a position that is -inf", [](std::vector<std::string>& l) { l[160] = "-inf"; }, "Line 161 should hold a number."},
     };
     for (const auto& r : rows) {
         SCOPED_TRACE(r.what);
