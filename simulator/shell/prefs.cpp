@@ -89,9 +89,7 @@ int factory_airport(void)
 // The region's south-west corner that a start at airport a loads: from the airport's first runway.
 void corner_of_airport(int a, int* lat_sou, int* lon_wes)
 {
-    int r = intlim(apt_lo_ind[intlim(a, 0, MAX_APT - 1)], 0, MAX_RWY - 1);
-    *lat_sou = round(rwy_lat[r] - 1.0f);
-    *lon_wes = round(rwy_lon[r] - 1.5f);
+    region_corner_of_runway(intlim(apt_lo_ind[intlim(a, 0, MAX_APT - 1)], 0, MAX_RWY - 1), lat_sou, lon_wes);
 }
 
 // An index into a table of max + 1 entries, or the factory value limited to the table.

@@ -61,14 +61,7 @@ int runway_of_airport(int a, int r)
 // Point k (0..199) of object o's outline: its elements' corners in order.
 const float* obj_point(int o, int k) { return obj_xyz[o][k / 4][k % 4]; }
 
-// The region corner that puts a runway in the middle square of the region's lower row.
-int corner_lat(int r) { return round(rwy_lat[r] - 1.0f); }
-int corner_lon(int r) { return round(rwy_lon[r] - 1.5f); }
-void region_around_runway(int r)
-{
-    env.lat_sou = corner_lat(r);
-    env.lon_wes = corner_lon(r);
-}
+void region_around_runway(int r) { region_corner_of_runway(r, &env.lat_sou, &env.lon_wes); }
 
 // ---- the start stages -------------------------------------------------------------------------------
 
@@ -515,6 +508,12 @@ void reset_flight(int code, int keep_pitch)
 
 }  // namespace
 
+void region_corner_of_runway(int r, int* lat_sou, int* lon_wes)
+{
+    *lat_sou = round(rwy_lat[r] - 1.0f);
+    *lon_wes = round(rwy_lon[r] - 1.5f);
+}
+
 void set_fltvars(int code, int kind)
 {
     if (code == START_GRASS || code == START_DIRT || code == START_GRAVEL) {
@@ -694,8 +693,11 @@ void restart_after_runaway(void)
     flt.X[0] = flt.Y[0] = flt.Z[0] = 0.0;
     flt.the[0] = flt.psi[0] = flt.phi[0] = flt.v[0] = 0.0f;
     const int r = msc.loc_rwy_wrl;
-    if (runway_of_airport(msc.loc_apt_wrl, r) && (env.lat_sou != corner_lat(r) || env.lon_wes != corner_lon(r))) {
-        region_around_runway(r);
+    int lat_sou = env.lat_sou, lon_wes = env.lon_wes;
+    if (runway_of_airport(msc.loc_apt_wrl, r)) region_corner_of_runway(r, &lat_sou, &lon_wes);
+    if (lat_sou != env.lat_sou || lon_wes != env.lon_wes) {
+        env.lat_sou = lat_sou;
+        env.lon_wes = lon_wes;
         load_region(1);
     }
     set_fltvars(START_RUNWAY, START_TAKEOFF);

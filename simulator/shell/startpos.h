@@ -15,10 +15,13 @@ extern const char* const MOTHERSHIP_PATH;
 // restarted. A special start that finds no target shows its notice and leaves the flight as it was.
 void set_fltvars(int code, int kind);
 
-// After a flight that ran away, with the aircraft that replaces it loaded: the region around the
-// start runway when the loaded one no longer holds it, a take-off start on that runway, and the
-// panel's moving parts at rest.
+// After a flight that ran away, with the aircraft that replaces it loaded: a take-off start on the
+// start runway as the program's first flight has it, the region loaded around that runway when the
+// flight had moved it, and everything the frames carry from one to the next set afresh.
 void restart_after_runaway(void);
+
+// The region's south-west corner that puts runway r in the middle square of the region's lower row.
+void region_corner_of_runway(int r, int* lat_sou, int* lon_wes);
 
 
 // The first airport (type 1) or navaid of that type whose identifier's first four bytes equal

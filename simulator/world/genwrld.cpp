@@ -96,6 +96,11 @@ void drop_objects(int type)
 
 // ---- 6..8. local lists --------------------------------------------------------------------------
 
+int in_region(float lat, float lon)
+{
+    return lat >= env.lat_sou && lat <= env.lat_sou + 2.0f && lon >= env.lon_wes && lon <= env.lon_wes + 3.0f;
+}
+
 void list_airports(void)
 {
     for (int r = 0; r <= rwy_wrl_max && r < MAX_RWY; r++) rwy_geo_ind[r] = -1;
@@ -257,11 +262,6 @@ void fill_clouds(int type)
 }
 
 }  // namespace
-
-int in_region(float lat, float lon)
-{
-    return lat >= env.lat_sou && lat <= env.lat_sou + 2.0f && lon >= env.lon_wes && lon <= env.lon_wes + 3.0f;
-}
 
 // ---- the grid move ---------------------------------------------------------------------------------
 

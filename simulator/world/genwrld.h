@@ -19,9 +19,6 @@ void read_quadrant(int lat, int lon, int tile);
 // and per cell, and moves the aircraft's and viewpoint's cell indexes with them.
 void shift_geo(int c1, int c2, int r1, int r2, int di, int dj);
 
-// 1 when (lat, lon) lies in the loaded region, its edges included.
-int in_region(float lat, float lon);
-
 // The shift the aircraft at (lat, lon) needs, first test that holds: 2 west, 3 east, 5 south,
 // 4 north, or 0. A shift moves env.lon_wes or env.lat_sou by one; the caller then calls
 // load_region with the type.
